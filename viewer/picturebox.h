@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace brelloq {
+
+// Shows one stored picture at its own size, one picture pixel to one device-independent pixel.
+class PictureBox : public QWidget
+{
+public:
+    explicit PictureBox(QWidget *parent);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};
+
+} // namespace brelloq

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "picturecatalogue.h"
+
+#include <QHash>
+#include <QImage>
+
+#include <functional>
+
+namespace brelloq {
+
+// The decoded pictures of the window, keyed by owner. Everything is decoded once, up front;
+// showing a picture afterwards never decodes.
+class PictureStore
+{
+public:
+    enum class Decoding { Parallel, OneAfterAnother };
+    using ByteSource = std::function<QByteArray(const PictureRow &)>;
+
+    // Throws PictureError naming the first picture, in index order, that cannot be used.
+    static PictureStore decode(const QList<PictureRow> &rows, const ByteSource &bytesOf,
+                               Decoding decoding = Decoding::Parallel);
+    static PictureStore builtIn(Decoding decoding = Decoding::Parallel);
+
+    // Decodes one stored picture and checks it against its row.
+    static QImage decodeOne(const PictureRow &row, const QByteArray &bytes);
+
+    const QImage &picture(const QString &owner) const;
+    qsizetype count() const { return m_pictures.size(); }
+    qsizetype pixelBytes() const;
+
+private:
+    QHash<QString, QImage> m_pictures;
+};
+
+} // namespace brelloq

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "procedures.h"
+
+#include "modeltable.h"
+
+namespace brelloq {
+
+namespace {
+
+constexpr int lastBoardItem = 52;
+constexpr int lastPhoneItem = 48;
+
+template<typename CaptionOf>
+void applyCaptions(Form &form, CaptionOf captionOf)
+{
+    ShowModelOptions(form);
+    for (int slot = 1; slot <= ModelTable::twoBrandSlotCount; ++slot) {
+        const std::string_view caption = captionOf(ModelTable::slot(slot));
+        form.Option(slot).setCaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+    }
+}
+
+} // namespace
+
+void HideAllPictures(Form &form)
+{
+    for (int item = 0; item <= lastBoardItem; ++item)
+        form.Image1(item).setVisible(false);
+    for (int item = 0; item <= lastPhoneItem; ++item)
+        form.Image2(item).setVisible(false);
+    form.Command(2).setVisible(false);
+    form.Command(3).setVisible(false);
+}
+
+void ShowModelOptions(Form &form)
+{
+    if (form.Option(33).value() == Truth::True) {
+        for (int slot = 1; slot <= ModelTable::twoBrandSlotCount; ++slot)
+            form.Option(slot).setVisible(true);
+        for (int slot = ModelTable::twoBrandSlotCount + 1; slot <= ModelTable::slotCount; ++slot)
+            form.Option(slot).setVisible(false);
+    }
+    if (form.Option(34).value() == Truth::True) {
+        for (int slot = 1; slot <= ModelTable::slotCount; ++slot)
+            form.Option(slot).setVisible(true);
+    }
+}
+
+void ApplySagemCaptions(Form &form)
+{
+    applyCaptions(form, [](const SlotRow &row) { return row.sagem->caption; });
+}
+
+void ApplyMotorolaCaptions(Form &form)
+{
+    applyCaptions(form, [](const SlotRow &row) { return row.motorola.caption; });
+}
+
+} // namespace brelloq
