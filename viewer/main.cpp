@@ -1,34 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
-#include "picturestore.h"
-#include "version.h"
-#include "viewerfont.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-#include <cstdio>
-#include <future>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brelloq database"));
-    QApplication::setApplicationVersion(QStringLiteral(BRELLOQ_BUILD_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral(BRELLOQ_APPLICATION_ID));
-    QApplication::setFont(brelloq::viewerFont());
-
-    // The pictures decode on the worker threads while the window's controls are created.
-    auto decoding = std::async(std::launch::async, [] { return brelloq::PictureStore::builtIn(); });
-    brelloq::MainWindow window;
+    brelloq::prepareApplication(app);
+    std::unique_ptr<brelloq::MainWindow> window;
     try {
-        window.setPictures(decoding.get());
+        window = brelloq::createMainWindow();
     } catch (const brelloq::PictureError &error) {
-        std::fprintf(stderr, "brelloq-database: %s\n", qPrintable(error.message()));
-        QMessageBox::critical(nullptr, window.windowTitle(),
-                              QStringLiteral("The program cannot start.\n\n%1").arg(error.message()));
+        brelloq::reportStartFailure(error);
         return 1;
     }
-    window.show();
+    window->show();
     return QApplication::exec();
 }

@@ -124,10 +124,5 @@ endforeach()
 string(APPEND lines "    ${line}\n")
 
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
-file(WRITE "${OUTPUT_DIR}/icon-resource.h.new" "${header}")
-file(WRITE "${OUTPUT_DIR}/icon-image.rci.new" "// Generated from ${ICON}; do not edit.\n${lines}")
-# Unchanged data keeps its time stamp so the resource is not compiled again.
-foreach(name icon-resource.h icon-image.rci)
-    file(COPY_FILE "${OUTPUT_DIR}/${name}.new" "${OUTPUT_DIR}/${name}" ONLY_IF_DIFFERENT)
-    file(REMOVE "${OUTPUT_DIR}/${name}.new")
-endforeach()
+file(WRITE "${OUTPUT_DIR}/icon-resource.h" "${header}")
+file(WRITE "${OUTPUT_DIR}/icon-image.rci" "// Generated from ${ICON}; do not edit.\n${lines}")

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "startup.h"
+
+#include "mainwindow.h"
+#include "version.h"
+#include "viewerfont.h"
+#include "windowlayout.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <future>
+
+namespace brelloq {
+
+void prepareApplication(QApplication &app)
+{
+    Q_UNUSED(app);
+    QApplication::setApplicationName(QStringLiteral("Brelloq database"));
+    QApplication::setApplicationVersion(QStringLiteral(BRELLOQ_BUILD_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(BRELLOQ_APPLICATION_ID));
+    QApplication::setFont(viewerFont());
+}
+
+std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
+{
+    auto pictures = std::async(std::launch::async,
+                               [decoding] { return PictureStore::builtIn(decoding); });
+    auto window = std::make_unique<MainWindow>();
+    window->setPictures(pictures.get());
+    return window;
+}
+
+void reportStartFailure(const PictureError &error)
+{
+    std::fprintf(stderr, "brelloq-database: %s\n", qPrintable(error.message()));
+    QMessageBox::critical(nullptr, WindowLayout::caption(),
+                          QStringLiteral("The program cannot start.\n\n%1").arg(error.message()));
+}
+
+} // namespace brelloq

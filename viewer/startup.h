@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "picturestore.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace brelloq {
+
+class MainWindow;
+
+// Names the application and gives it the window's default font.
+void prepareApplication(QApplication &app);
+
+// Creates the window with every stored picture attached; the pictures decode while the
+// controls are created. Throws PictureError naming a picture that cannot be used.
+std::unique_ptr<MainWindow>
+createMainWindow(PictureStore::Decoding decoding = PictureStore::Decoding::Parallel);
+
+// Tells the user why the program cannot start.
+void reportStartFailure(const PictureError &error);
+
+} // namespace brelloq
