@@ -7,7 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    brelloq::prepareApplication(app);
+    brelloq::prepareApplication();
     std::unique_ptr<brelloq::MainWindow> window;
     try {
         window = brelloq::createMainWindow();

@@ -14,9 +14,8 @@
 
 namespace brelloq {
 
-void prepareApplication(QApplication &app)
+void prepareApplication()
 {
-    Q_UNUSED(app);
     QApplication::setApplicationName(QStringLiteral("Brelloq database"));
     QApplication::setApplicationVersion(QStringLiteral(BRELLOQ_BUILD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BRELLOQ_APPLICATION_ID));

@@ -5,14 +5,13 @@
 
 #include <memory>
 
-class QApplication;
 
 namespace brelloq {
 
 class MainWindow;
 
 // Names the application and gives it the window's default font.
-void prepareApplication(QApplication &app);
+void prepareApplication();
 
 // Creates the window with every stored picture attached; the pictures decode while the
 // controls are created. Throws PictureError naming a picture that cannot be used.
