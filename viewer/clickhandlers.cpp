@@ -12,7 +12,11 @@ namespace {
 constexpr PicturePair sagemBrandPictures{35, 31};
 constexpr PicturePair motorolaBrandPictures{1, 1};
 
-enum class Variant { First, Second };
+enum class Variant
+{
+    First,
+    Second
+};
 
 void showPictures(Form &form, int board, int phone)
 {

@@ -4,7 +4,6 @@
 #include "controlid.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace brelloq {

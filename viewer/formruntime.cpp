@@ -16,8 +16,7 @@ namespace {
 }
 
 // Control names live for the whole program, so handles can keep a string_view to them.
-template<std::size_t N>
-std::array<std::string, N + 1> numberedNames(const char *kind)
+template<std::size_t N> std::array<std::string, N + 1> numberedNames(const char *kind)
 {
     std::array<std::string, N + 1> names;
     for (std::size_t n = 1; n <= N; ++n)

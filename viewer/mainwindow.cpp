@@ -3,6 +3,7 @@
 
 #include "clickhandlers.h"
 #include "modeltable.h"
+#include "optionbuttonwidget.h"
 #include "picturebox.h"
 #include "picturestore.h"
 #include "runtimeerror.h"
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -75,7 +75,7 @@ void MainWindow::createControls()
             containers.insert(text(layout.name), widget);
             break;
         case ControlKind::OptionButton: {
-            auto *button = new QRadioButton(text(layout.caption), container);
+            auto *button = new OptionButtonWidget(text(layout.caption), container);
             QButtonGroup *&group = optionGroups[text(layout.container)];
             if (!group)
                 group = new QButtonGroup(this);

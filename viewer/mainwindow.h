@@ -5,7 +5,6 @@
 #include "widgetcontrols.h"
 
 #include <QWidget>
-
 #include <functional>
 
 namespace brelloq {

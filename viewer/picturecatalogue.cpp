@@ -2,7 +2,6 @@
 #include "picturecatalogue.h"
 
 #include <QFile>
-
 #include <array>
 #include <utility>
 
@@ -34,8 +33,8 @@ QSize parseSize(QByteArrayView text, int lineNumber)
     const QList<QByteArray> parts = text.toByteArray().split('x');
     bool widthOk = false;
     bool heightOk = false;
-    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&widthOk), parts[1].toInt(&heightOk))
-                                         : QSize();
+    const QSize size =
+        parts.size() == 2 ? QSize(parts[0].toInt(&widthOk), parts[1].toInt(&heightOk)) : QSize();
     if (!widthOk || !heightOk || size.isEmpty())
         throw PictureError(QStringLiteral("Picture index line %1: bad size \"%2\"")
                                .arg(lineNumber)

@@ -5,12 +5,18 @@
 #include <QList>
 #include <QSize>
 #include <QString>
-
 #include <stdexcept>
 
 namespace brelloq {
 
-enum class PictureFormat { JpegProgressive, JpegBaseline, Gif89a, Bmp24, Ico4 };
+enum class PictureFormat
+{
+    JpegProgressive,
+    JpegBaseline,
+    Gif89a,
+    Bmp24,
+    Ico4
+};
 
 // One row of the picture index: which control holds the picture, and how it is stored.
 struct PictureRow
@@ -27,8 +33,7 @@ class PictureError : public std::runtime_error
 public:
     explicit PictureError(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
     const QString &message() const { return m_message; }
 
 private:

@@ -41,20 +41,24 @@ Decoded decodeRow(const PictureRow &row, const QByteArray &bytes)
     // pixel memory is spent on it.
     const QSize claimed = reader.size();
     if (!claimed.isValid())
-        return {{}, QStringLiteral("The %1 is not a readable %2 picture: %3.")
-                        .arg(describe(row), QString::fromLatin1(reader.format()),
-                             reader.errorString())};
+        return {
+            {},
+            QStringLiteral("The %1 is not a readable %2 picture: %3.")
+                .arg(describe(row), QString::fromLatin1(reader.format()), reader.errorString())};
     if (claimed != row.size)
-        return {{}, QStringLiteral("The %1 is %2 pixels, but the window expects %3.")
-                        .arg(describe(row), sizeText(claimed), sizeText(row.size))};
+        return {{},
+                QStringLiteral("The %1 is %2 pixels, but the window expects %3.")
+                    .arg(describe(row), sizeText(claimed), sizeText(row.size))};
 
     QImage image;
     if (!reader.read(&image))
-        return {{}, QStringLiteral("The %1 cannot be decoded: %2.")
-                        .arg(describe(row), reader.errorString())};
+        return {{},
+                QStringLiteral("The %1 cannot be decoded: %2.")
+                    .arg(describe(row), reader.errorString())};
     if (image.size() != row.size)
-        return {{}, QStringLiteral("The %1 decoded to %2 pixels, but the window expects %3.")
-                        .arg(describe(row), sizeText(image.size()), sizeText(row.size))};
+        return {{},
+                QStringLiteral("The %1 decoded to %2 pixels, but the window expects %3.")
+                    .arg(describe(row), sizeText(image.size()), sizeText(row.size))};
 
     // Opaque pictures in the screen's own format are drawn without conversion.
     if (!image.hasAlphaChannel())
@@ -86,7 +90,9 @@ QImage PictureStore::decodeOne(const PictureRow &row, const QByteArray &bytes)
 PictureStore PictureStore::decode(const QList<PictureRow> &rows, const ByteSource &bytesOf,
                                   Decoding decoding)
 {
-    const auto decodeOf = [&bytesOf](const PictureRow &row) { return decodeRow(row, bytesOf(row)); };
+    const auto decodeOf = [&bytesOf](const PictureRow &row) {
+        return decodeRow(row, bytesOf(row));
+    };
     QList<Decoded> results;
     if (decoding == Decoding::Parallel) {
         results = QtConcurrent::blockingMapped(rows, decodeOf);
@@ -100,7 +106,8 @@ PictureStore PictureStore::decode(const QList<PictureRow> &rows, const ByteSourc
         if (!results[n].error.isEmpty())
             throw PictureError(results[n].error);
         if (store.m_pictures.contains(rows[n].owner))
-            throw PictureError(QStringLiteral("The picture index names %1 twice.").arg(rows[n].owner));
+            throw PictureError(
+                QStringLiteral("The picture index names %1 twice.").arg(rows[n].owner));
         store.m_pictures.insert(rows[n].owner, results[n].image);
     }
     return store;

@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QImage>
-
 #include <functional>
 
 namespace brelloq {
@@ -15,7 +14,11 @@ namespace brelloq {
 class PictureStore
 {
 public:
-    enum class Decoding { Parallel, OneAfterAnother };
+    enum class Decoding
+    {
+        Parallel,
+        OneAfterAnother
+    };
     using ByteSource = std::function<QByteArray(const PictureRow &)>;
 
     // Throws PictureError naming the first picture, in index order, that cannot be used.

@@ -10,13 +10,13 @@ namespace {
 constexpr int lastBoardItem = 52;
 constexpr int lastPhoneItem = 48;
 
-template<typename CaptionOf>
-void applyCaptions(Form &form, CaptionOf captionOf)
+template<typename CaptionOf> void applyCaptions(Form &form, CaptionOf captionOf)
 {
     ShowModelOptions(form);
     for (int slot = 1; slot <= ModelTable::twoBrandSlotCount; ++slot) {
         const std::string_view caption = captionOf(ModelTable::slot(slot));
-        form.Option(slot).setCaption(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+        form.Option(slot).setCaption(
+            QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 namespace brelloq {
@@ -14,8 +13,7 @@ class RuntimeError : public std::runtime_error
 public:
     explicit RuntimeError(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    {}
 
     const QString &message() const { return m_message; }
 

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <cstdio>
 #include <future>
 
@@ -24,8 +23,8 @@ void prepareApplication()
 
 std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 {
-    auto pictures = std::async(std::launch::async,
-                               [decoding] { return PictureStore::builtIn(decoding); });
+    auto pictures =
+        std::async(std::launch::async, [decoding] { return PictureStore::builtIn(decoding); });
     auto window = std::make_unique<MainWindow>();
     window->setPictures(pictures.get());
     return window;

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-
 namespace brelloq {
 
 class MainWindow;

@@ -4,7 +4,6 @@
 #include "version.h"
 
 #include <QString>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,7 +20,7 @@ constexpr std::string_view frame2 = "Frame2";
 constexpr ControlLayout slot(std::string_view name, bool rightColumn, int row, int width,
                              int height, std::string_view caption, int tabIndex)
 {
-    return {name, K::OptionButton, frame1, {rightColumn ? 1800 : 240, 240 * row, width, height},
+    return {name,    K::OptionButton, frame1, {rightColumn ? 1800 : 240, 240 * row, width, height},
             caption, tabIndex};
 }
 

@@ -3,7 +3,6 @@
 
 #include <QRect>
 #include <QSize>
-
 #include <array>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,14 @@ struct TwipRect
     }
 };
 
-enum class ControlKind { CommandButton, Label, Frame, OptionButton, Image };
+enum class ControlKind
+{
+    CommandButton,
+    Label,
+    Frame,
+    OptionButton,
+    Image
+};
 
 // The window itself; its controls name it as their container.
 inline constexpr std::string_view windowName = "Motorola";

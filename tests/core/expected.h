@@ -24,7 +24,8 @@ inline QStringList reset()
     for (int item = 0; item <= 48; ++item)
         list << QStringLiteral("Image2(%1)").arg(item)
              << QStringLiteral("Image2(%1).Visible = False").arg(item);
-    list << QStringLiteral("Command2.Visible = False") << QStringLiteral("Command3.Visible = False");
+    list << QStringLiteral("Command2.Visible = False")
+         << QStringLiteral("Command3.Visible = False");
     return list;
 }
 
@@ -45,9 +46,9 @@ inline QStringList captions(const QStringList &texts)
 }
 
 inline const QStringList sagemCaptions{
-    "My C1",     "My C2-2", "My C2-3",       "My C3-2, C4-2",  "My C3, C3b",   "My C4, C5w",
-    "My C5-2",   "My C5-2v", "My C-2",       "My X-8",         "My X3, X5",    "My X3-2",
-    "My X4, SG322i", "My X6, X7, V65", "My X5-2, V55", "My Z55, Z5", "VS1, VS2", "Wonu S3"};
+    "My C1",         "My C2-2",        "My C2-3",      "My C3-2, C4-2", "My C3, C3b", "My C4, C5w",
+    "My C5-2",       "My C5-2v",       "My C-2",       "My X-8",        "My X3, X5",  "My X3-2",
+    "My X4, SG322i", "My X6, X7, V65", "My X5-2, V55", "My Z55, Z5",    "VS1, VS2",   "Wonu S3"};
 
 inline const QStringList motorolaCaptions{"A630",
                                           "C38x, C390",

@@ -36,7 +36,8 @@ FakeControls::FakeControls()
 
 void FakeControls::select(const QString &option)
 {
-    const bool modelSlot = option != QLatin1String("Option33") && option != QLatin1String("Option34");
+    const bool modelSlot =
+        option != QLatin1String("Option33") && option != QLatin1String("Option34");
     if (modelSlot) {
         for (int slot = 1; slot <= 32; ++slot)
             m_controls[QStringLiteral("Option%1").arg(slot)].selected = false;

@@ -5,7 +5,6 @@
 #include "formruntime.h"
 
 #include <QStringList>
-
 #include <vector>
 
 // A form over fake controls whose runtime records every operation and can refuse the n-th.

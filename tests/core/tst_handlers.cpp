@@ -11,7 +11,13 @@ using namespace brelloq;
 
 namespace {
 
-enum class Brand { Motorola, Sagem, Both, Neither };
+enum class Brand
+{
+    Motorola,
+    Sagem,
+    Both,
+    Neither
+};
 
 void selectBrand(FakeControls &controls, Brand brand)
 {
@@ -46,7 +52,8 @@ private slots:
         const QString motorola = "Option34.Value?";
         const QString sagem = "Option33.Value?";
         QTest::newRow("A630 under Motorola")
-            << 1 << Brand::Motorola << QStringList{motorola} + expected::show(0, 0) + QStringList{sagem};
+            << 1 << Brand::Motorola
+            << QStringList{motorola} + expected::show(0, 0) + QStringList{sagem};
         QTest::newRow("My C1 under Sagem")
             << 1 << Brand::Sagem << QStringList{motorola, sagem} + expected::show(35, 31);
         QTest::newRow("both brands read selected: both pairs, Motorola first")
@@ -68,10 +75,10 @@ private slots:
             << 26 << Brand::Sagem << QStringList{motorola};
         QTest::newRow("V3r shares the V3 phone photo")
             << 29 << Brand::Motorola << QStringList{motorola} + expected::show(31, 8);
-        QTest::newRow("V3x shows board 24") << 23 << Brand::Motorola
-                                            << QStringList{motorola} + expected::show(24, 22);
-        QTest::newRow("E770 shows board 23") << 24 << Brand::Motorola
-                                             << QStringList{motorola} + expected::show(23, 23);
+        QTest::newRow("V3x shows board 24")
+            << 23 << Brand::Motorola << QStringList{motorola} + expected::show(24, 22);
+        QTest::newRow("E770 shows board 23")
+            << 24 << Brand::Motorola << QStringList{motorola} + expected::show(23, 23);
         QTest::newRow("V22x shows board 27 and phone 25")
             << 25 << Brand::Motorola << QStringList{motorola} + expected::show(27, 25);
         QTest::newRow("A1000 shows board 26 and phone 24")
@@ -93,12 +100,11 @@ private slots:
     void everyModelSlotShowsExactlyItsOwnPair()
     {
         // Boards and phones of slots 1 to 32 under Motorola, and of 1 to 18 under Sagem.
-        const int motorola[32][2] = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},
-                                     {6, 6},   {7, 7},   {8, 8},   {9, 9},   {10, 10}, {11, 11},
-                                     {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17},
-                                     {18, 18}, {19, 19}, {20, 20}, {21, 21}, {24, 22}, {23, 23},
-                                     {27, 25}, {28, 26}, {26, 24}, {30, 27}, {31, 8},  {32, 28},
-                                     {33, 29}, {34, 30}};
+        const int motorola[32][2] = {
+            {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},
+            {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15},
+            {16, 16}, {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {24, 22}, {23, 23},
+            {27, 25}, {28, 26}, {26, 24}, {30, 27}, {31, 8},  {32, 28}, {33, 29}, {34, 30}};
         for (int slot = 1; slot <= 32; ++slot) {
             for (Brand brand : {Brand::Motorola, Brand::Sagem}) {
                 RecordingForm f;
@@ -118,7 +124,8 @@ private slots:
                 }
                 QCOMPARE(f.controls.visible("Image1("), boards);
                 QCOMPARE(f.controls.visible("Image2("), phones);
-                const bool variants = brand == Brand::Motorola && (slot == 7 || slot == 10 || slot == 26);
+                const bool variants =
+                    brand == Brand::Motorola && (slot == 7 || slot == 10 || slot == 26);
                 QCOMPARE(f.controls["Command2"].visible, variants);
                 QCOMPARE(f.controls["Command3"].visible, variants);
             }
@@ -131,12 +138,11 @@ private slots:
         f.controls.select("Option33");
         Option33_Click(f.form);
 
-        const QStringList sequence = expected::reset() + expected::show(35, 31) +
-                                     QStringList{"Option34.Value = False", "Option33.Value?"} +
-                                     expected::slotsVisible(1, 18, true) +
-                                     expected::slotsVisible(19, 32, false) +
-                                     QStringList{"Option34.Value?"} +
-                                     expected::captions(expected::sagemCaptions);
+        const QStringList sequence =
+            expected::reset() + expected::show(35, 31) +
+            QStringList{"Option34.Value = False", "Option33.Value?"} +
+            expected::slotsVisible(1, 18, true) + expected::slotsVisible(19, 32, false) +
+            QStringList{"Option34.Value?"} + expected::captions(expected::sagemCaptions);
         QCOMPARE(f.texts(), sequence);
         QVERIFY(!f.controls["Option34"].selected);
     }
@@ -148,14 +154,12 @@ private slots:
         f.controls.select("Option34"); // the runtime selects the clicked button first
         Option34_Click(f.form);
 
-        const QStringList sequence = expected::reset() + QStringList{"Option33.Value?"} +
-                                     expected::slotsVisible(1, 18, true) +
-                                     expected::slotsVisible(19, 32, false) +
-                                     QStringList{"Option34.Value?"} +
-                                     expected::slotsVisible(1, 32, true) +
-                                     expected::captions(expected::motorolaCaptions) +
-                                     expected::show(1, 1) +
-                                     QStringList{"Option33.Value = False"};
+        const QStringList sequence =
+            expected::reset() + QStringList{"Option33.Value?"} +
+            expected::slotsVisible(1, 18, true) + expected::slotsVisible(19, 32, false) +
+            QStringList{"Option34.Value?"} + expected::slotsVisible(1, 32, true) +
+            expected::captions(expected::motorolaCaptions) + expected::show(1, 1) +
+            QStringList{"Option33.Value = False"};
         QCOMPARE(f.texts(), sequence);
         QVERIFY(!f.controls["Option33"].selected);
         QCOMPARE(f.controls.visible("Option").size(), 34);
@@ -172,13 +176,15 @@ private slots:
         const QString e1070 = "Option26.Value?";
         QTest::newRow("first variant of V3i")
             << 2 << QStringList{"Option10"}
-            << QStringList{v3i} + expected::show(9, 9) + bothVariantButtonsShown + QStringList{l7, e1070};
+            << QStringList{v3i} + expected::show(9, 9) + bothVariantButtonsShown +
+                   QStringList{l7, e1070};
         QTest::newRow("second variant of V3i")
             << 3 << QStringList{"Option10"}
-            << QStringList{v3i} + expected::show(22, 9) + bothVariantButtonsShown + QStringList{l7, e1070};
-        QTest::newRow("second variant of L7")
-            << 3 << QStringList{"Option7"}
-            << QStringList{v3i, l7} + expected::show(25, 6) + bothVariantButtonsShown + QStringList{e1070};
+            << QStringList{v3i} + expected::show(22, 9) + bothVariantButtonsShown +
+                   QStringList{l7, e1070};
+        QTest::newRow("second variant of L7") << 3 << QStringList{"Option7"}
+                                              << QStringList{v3i, l7} + expected::show(25, 6) +
+                                                     bothVariantButtonsShown + QStringList{e1070};
         QTest::newRow("second variant of E1070")
             << 3 << QStringList{"Option26"}
             << QStringList{v3i, l7, e1070} + expected::show(29, 26) + bothVariantButtonsShown;
@@ -269,9 +275,10 @@ private slots:
             prepare(replayed);
             for (int n = 0; n < failAt - 1; ++n)
                 replayed.apply(reference.operations[std::size_t(n)]);
-            QVERIFY2(f.controls == replayed, qPrintable(QStringLiteral("failing operation %1: %2")
-                                                            .arg(failAt)
-                                                            .arg(reference.operations[std::size_t(failAt - 1)].text())));
+            QVERIFY2(f.controls == replayed,
+                     qPrintable(QStringLiteral("failing operation %1: %2")
+                                    .arg(failAt)
+                                    .arg(reference.operations[std::size_t(failAt - 1)].text())));
         }
         // A brand handler stopped before its clearing step leaves both brand buttons selected.
         if (handler == 34) {

@@ -38,7 +38,10 @@ private slots:
         const std::function<void()> calls[] = {
             [&] { f.form.Image1(53); },
             [&] { f.form.Image2(49); },
-            [&] { f.form.Command(2); f.runtime.value({"Command2"}); },
+            [&] {
+                f.form.Command(2);
+                f.runtime.value({"Command2"});
+            },
         };
         QVERIFY_THROWS_EXCEPTION(RuntimeError, calls[which]());
     }
@@ -55,7 +58,8 @@ private slots:
             HideAllPictures(f.form);
 
             QCOMPARE(f.texts(), expected::reset());
-            QVERIFY(f.controls.visible("Image1(").isEmpty() && f.controls.visible("Image2(").isEmpty());
+            QVERIFY(f.controls.visible("Image1(").isEmpty() &&
+                    f.controls.visible("Image2(").isEmpty());
             QVERIFY(!f.controls["Command2"].visible && !f.controls["Command3"].visible);
             // Nothing but the pictures and the variant buttons is touched.
             for (const char *name : {"Image3", "Image4", "Option1", "Option34", "Command1"})

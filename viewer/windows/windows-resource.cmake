@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Gives the Windows program file its icon and version block, built from the window icon at build
 # time so that the icon exists in one file only.
-include_guard(GLOBAL)
 
+# Set before the guard: the functions read it in the scope of each directory that includes this.
 set(BRELLOQ_WINDOWS_RESOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
+include_guard(GLOBAL)
 
 # Generates, at build time, the rc data of the icon resources (icon-resource.h, icon-image.rci)
 # from ICON into OUTPUT_DIR, and names the generated files in the variable OUTPUTS_VAR.

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QRadioButton>
+
+namespace brelloq {
+
+// An option button that takes a click anywhere in its box, not only on its circle and text:
+// a short caption such as "L7" leaves most of the box empty.
+class OptionButtonWidget : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace brelloq
