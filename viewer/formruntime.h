@@ -38,42 +38,34 @@ private:
     Gate m_gate;
 };
 
+// A control as the handlers address it; every property access goes to the runtime.
+class ControlHandle
+{
+public:
+    ControlHandle(FormRuntime &runtime, ControlId id) : m_runtime(runtime), m_id(id) {}
+    void setVisible(bool visible) { m_runtime.setVisible(m_id, visible); }
+
+protected:
+    FormRuntime &m_runtime;
+    ControlId m_id;
+};
+
 // A picture item: Image1(n) or Image2(n).
-class Picture
+using Picture = ControlHandle;
+
+class CommandButton : public ControlHandle
 {
 public:
-    Picture(FormRuntime &runtime, ControlId id) : m_runtime(runtime), m_id(id) {}
-    void setVisible(bool visible) { m_runtime.setVisible(m_id, visible); }
-
-private:
-    FormRuntime &m_runtime;
-    ControlId m_id;
+    using ControlHandle::ControlHandle;
+    void setCaption(const QString &caption) { m_runtime.setCaption(m_id, caption); }
 };
 
-class CommandButton
+class OptionButton : public CommandButton
 {
 public:
-    CommandButton(FormRuntime &runtime, ControlId id) : m_runtime(runtime), m_id(id) {}
-    void setVisible(bool visible) { m_runtime.setVisible(m_id, visible); }
-    void setCaption(const QString &caption) { m_runtime.setCaption(m_id, caption); }
-
-private:
-    FormRuntime &m_runtime;
-    ControlId m_id;
-};
-
-class OptionButton
-{
-public:
-    OptionButton(FormRuntime &runtime, ControlId id) : m_runtime(runtime), m_id(id) {}
-    void setVisible(bool visible) { m_runtime.setVisible(m_id, visible); }
-    void setCaption(const QString &caption) { m_runtime.setCaption(m_id, caption); }
+    using CommandButton::CommandButton;
     Truth value() { return m_runtime.value(m_id); }
     void setValue(Truth value) { m_runtime.setValue(m_id, value); }
-
-private:
-    FormRuntime &m_runtime;
-    ControlId m_id;
 };
 
 // The window's controls as the handlers address them, by kind and number.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "error.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QSize>
 #include <QString>
-#include <stdexcept>
 
 namespace brelloq {
 
@@ -28,16 +29,11 @@ struct PictureRow
     QString shows;
 };
 
-class PictureError : public std::runtime_error
+// A stored picture that cannot be used, or a fault in the picture index.
+class PictureError : public ViewerError
 {
 public:
-    explicit PictureError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {}
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    using ViewerError::ViewerError;
 };
 
 namespace PictureCatalogue {
