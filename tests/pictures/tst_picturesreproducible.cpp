@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The committed pictures must be what the drawing tool makes from the index today: a change to
+// the tool or the index that is not followed by a redraw shows up here.
+
+#include "pictureindex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PicturesReproducibleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void drawnFileEqualsCommittedFile_data();
+    void drawnFileEqualsCommittedFile();
+
+private:
+    const QDir committed_{QStringLiteral(PICTURES_DIR)};
+    const QDir drawn_{QStringLiteral(DRAWN_DIR)};
+};
+
+void PicturesReproducibleTest::initTestCase()
+{
+    QDir(drawn_).removeRecursively();
+    QProcess tool;
+    tool.start(QStringLiteral(PICTUREDRAW),
+               {committed_.filePath(QStringLiteral("index.tsv")), drawn_.path()});
+    QVERIFY2(tool.waitForFinished(300000), "picturedraw did not finish");
+    QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+             tool.readAllStandardError().constData());
+}
+
+void PicturesReproducibleTest::drawnFileEqualsCommittedFile_data()
+{
+    QTest::addColumn<QString>("file");
+    const PictureIndex index = readPictureIndex(committed_.filePath(QStringLiteral("index.tsv")));
+    QVERIFY2(index.error.isEmpty(), qPrintable(index.error));
+    for (const PictureRow &row : index.rows)
+        QTest::newRow(qPrintable(row.ownerText)) << row.file;
+}
+
+void PicturesReproducibleTest::drawnFileEqualsCommittedFile()
+{
+    QFETCH(QString, file);
+    const QByteArray drawn = readAll(drawn_.filePath(file));
+    const QByteArray stored = readAll(committed_.filePath(file));
+    QVERIFY2(!drawn.isEmpty(), "not drawn");
+    QVERIFY2(!stored.isEmpty(), "not committed");
+    if (drawn != stored) {
+        int at = 0;
+        while (at < drawn.size() && at < stored.size() && drawn[at] == stored[at])
+            ++at;
+        QFAIL(
+            qPrintable(QStringLiteral("%1 differs from byte %2 on (drawn %3 bytes, committed %4); "
+                                      "redraw with picturedraw")
+                           .arg(file)
+                           .arg(at)
+                           .arg(drawn.size())
+                           .arg(stored.size())));
+    }
+}
+
+QTEST_GUILESS_MAIN(PicturesReproducibleTest)
+#include "tst_picturesreproducible.moc"

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "pictureindex.h"
+
+#include <QImage>
+#include <QString>
+
+class DrawFonts;
+
+// All pictures of the index at their own size, each under its owner's name, on one sheet.
+// Pictures are read back from the stored files, so the sheet shows what the program embeds.
+QImage makeContactSheet(const PictureIndex &index, const QString &picturesDir,
+                        const DrawFonts &fonts, QString *error);

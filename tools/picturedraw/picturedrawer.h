@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "pictureindex.h"
+
+#include <QImage>
+#include <QString>
+
+class DrawFonts;
+
+struct DrawResult
+{
+    QImage image;
+    QString error; // empty on success
+};
+
+// Draws the picture of one index row at the row's size, from the tool's tables for its owner.
+DrawResult drawPicture(const PictureRow &row, const DrawFonts &fonts);
