@@ -18,6 +18,9 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Brelloq database"));
     QApplication::setApplicationVersion(QStringLiteral(BRELLOQ_BUILD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BRELLOQ_APPLICATION_ID));
+    // The layout places every control to the pixel, so it is drawn in one style everywhere
+    // rather than in whatever margins and indicator sizes the desktop's style would bring.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setFont(viewerFont());
 }
 

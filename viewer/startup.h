@@ -9,7 +9,7 @@ namespace brelloq {
 
 class MainWindow;
 
-// Names the application and gives it the window's default font.
+// Names the application and gives it the window's style and default font.
 void prepareApplication();
 
 // Creates the window with every stored picture attached; the pictures decode while the
