@@ -9,6 +9,22 @@ namespace brelloq::PictureCatalogue {
 
 namespace {
 
+constexpr std::array<std::pair<std::string_view, Owner::Kind>, 2> ownerArrays{{
+    {"Image1", Owner::Kind::Board},
+    {"Image2", Owner::Kind::Phone},
+}};
+
+constexpr std::array<std::pair<std::string_view, Owner::Kind>, 3> singleOwners{{
+    {"Image3", Owner::Kind::Card},
+    {"Image4", Owner::Kind::Banner},
+    {"Icon", Owner::Kind::Icon},
+}};
+
+QLatin1String latin1(std::string_view text)
+{
+    return QLatin1String(text.data(), qsizetype(text.size()));
+}
+
 constexpr std::array<std::pair<std::string_view, PictureFormat>, 5> formatNames{{
     {"jpeg-progressive", PictureFormat::JpegProgressive},
     {"jpeg-baseline", PictureFormat::JpegBaseline},
@@ -71,6 +87,14 @@ QList<PictureRow> builtIn()
     return parse(index.readAll());
 }
 
+QList<PictureRow> read(const QString &path)
+{
+    QFile index(path);
+    if (!index.open(QIODevice::ReadOnly))
+        throw PictureError(QStringLiteral("Cannot open the picture index %1").arg(path));
+    return parse(index.readAll());
+}
+
 const char *decoderFormat(PictureFormat format)
 {
     switch (format) {
@@ -89,9 +113,26 @@ const char *decoderFormat(PictureFormat format)
 
 QString ownerName(std::string_view array, int item)
 {
-    return QStringLiteral("%1(%2)")
-        .arg(QString::fromLatin1(array.data(), qsizetype(array.size())))
-        .arg(item);
+    return QStringLiteral("%1(%2)").arg(latin1(array)).arg(item);
+}
+
+std::optional<Owner> parseOwner(const QString &owner)
+{
+    for (const auto &[name, kind] : singleOwners) {
+        if (owner == latin1(name))
+            return Owner{kind, -1};
+    }
+    for (const auto &[array, kind] : ownerArrays) {
+        const QString prefix = latin1(array) + QLatin1Char('(');
+        if (!owner.startsWith(prefix) || !owner.endsWith(QLatin1Char(')')))
+            continue;
+        bool ok = false;
+        const int item = owner.mid(prefix.size(), owner.size() - prefix.size() - 1).toInt(&ok);
+        // The round trip turns away "Image1(07)", "Image1(+7)" and "Image1(-1)".
+        if (ok && item >= 0 && ownerName(array, item) == owner)
+            return Owner{kind, item};
+    }
+    return std::nullopt;
 }
 
 } // namespace brelloq::PictureCatalogue

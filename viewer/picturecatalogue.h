@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 namespace brelloq {
 
@@ -29,6 +30,21 @@ struct PictureRow
     QString shows;
 };
 
+// The control an index row's owner column names.
+struct Owner
+{
+    enum class Kind
+    {
+        Board,  // Image1(item)
+        Phone,  // Image2(item)
+        Card,   // Image3
+        Banner, // Image4
+        Icon,
+    };
+    Kind kind;
+    int item; // only for the two arrays; -1 otherwise
+};
+
 // A stored picture that cannot be used, or a fault in the picture index.
 class PictureError : public ViewerError
 {
@@ -44,10 +60,17 @@ QList<PictureRow> parse(QByteArrayView indexText);
 // The index compiled into the program.
 QList<PictureRow> builtIn();
 
+// An index file on disk, for the tools that draw and check the stored pictures.
+QList<PictureRow> read(const QString &path);
+
 // The Qt image format name that decodes the stored format.
 const char *decoderFormat(PictureFormat format);
 
 QString ownerName(std::string_view array, int item);
+
+// Accepts exactly the names ownerName() and the single controls give, so that a row that
+// would not match its control's name is not taken for it.
+std::optional<Owner> parseOwner(const QString &owner);
 
 } // namespace PictureCatalogue
 

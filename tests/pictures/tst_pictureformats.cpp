@@ -2,8 +2,8 @@
 // Every stored picture is checked against its index row with our own header reader, so that
 // a picture in a format the window's decoders were not meant for cannot slip in.
 
+#include "picturecatalogue.h"
 #include "pictureheaders.h"
-#include "pictureindex.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,6 +12,9 @@
 #include <QImageWriter>
 #include <QSet>
 #include <QtTest>
+
+using brelloq::PictureFormat;
+using brelloq::PictureRow;
 
 namespace {
 
@@ -90,40 +93,41 @@ private slots:
     void everyOtherTwoPicturesDiffer();
 
 private:
-    PictureIndex index_;
+    QList<PictureRow> rows_;
 };
 
 void PictureFormatsTest::initTestCase()
 {
-    index_ = readPictureIndex(picturePath(QStringLiteral("index.tsv")));
-    QVERIFY2(index_.error.isEmpty(), qPrintable(index_.error));
+    try {
+        rows_ = brelloq::PictureCatalogue::read(picturePath(QStringLiteral("index.tsv")));
+    } catch (const brelloq::PictureError &error) {
+        QFAIL(qPrintable(error.message()));
+    }
     QSet<QString> owners;
     QSet<QString> files;
-    for (const PictureRow &row : index_.rows) {
-        QVERIFY2(!owners.contains(row.ownerText), qPrintable(row.ownerText));
+    for (const PictureRow &row : rows_) {
+        QVERIFY2(brelloq::PictureCatalogue::parseOwner(row.owner), qPrintable(row.owner));
+        QVERIFY2(!owners.contains(row.owner), qPrintable(row.owner));
         QVERIFY2(!files.contains(row.file), qPrintable(row.file));
-        owners.insert(row.ownerText);
+        owners.insert(row.owner);
         files.insert(row.file);
     }
-    QCOMPARE(index_.rows.size(), 105);
+    QCOMPARE(rows_.size(), 105);
 }
 
 void PictureFormatsTest::fileMatchesItsIndexRow_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("format");
+    QTest::addColumn<PictureFormat>("format");
     QTest::addColumn<QSize>("size");
-    const PictureIndex index = readPictureIndex(picturePath(QStringLiteral("index.tsv")));
-    for (const PictureRow &row : index.rows) {
-        QTest::newRow(qPrintable(row.ownerText))
-            << row.file << static_cast<int>(row.format) << row.size;
-    }
+    for (const PictureRow &row : rows_)
+        QTest::newRow(qPrintable(row.owner)) << row.file << row.format << row.size;
 }
 
 void PictureFormatsTest::fileMatchesItsIndexRow()
 {
     QFETCH(QString, file);
-    QFETCH(int, format);
+    QFETCH(PictureFormat, format);
     QFETCH(QSize, size);
     const QByteArray bytes = readAll(picturePath(file));
     QVERIFY2(!bytes.isEmpty(), qPrintable(file));
@@ -131,11 +135,11 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
     QVERIFY2(h.error.isEmpty(), qPrintable(h.error));
     QCOMPARE(h.size, size);
 
-    switch (static_cast<StoredFormat>(format)) {
-    case StoredFormat::JpegProgressive:
-    case StoredFormat::JpegBaseline: {
+    switch (format) {
+    case PictureFormat::JpegProgressive:
+    case PictureFormat::JpegBaseline: {
         QCOMPARE(h.container, Container::Jpeg);
-        const bool progressive = static_cast<StoredFormat>(format) == StoredFormat::JpegProgressive;
+        const bool progressive = format == PictureFormat::JpegProgressive;
         QVERIFY(h.jpeg.jfif);
         QCOMPARE(h.jpeg.frameCount, 1);
         QCOMPARE(h.jpeg.frameMarker, progressive ? 0xC2 : 0xC0);
@@ -144,7 +148,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
         QCOMPARE(h.jpeg.sampling, std::vector<int>({0x11, 0x11, 0x11}));
         break;
     }
-    case StoredFormat::Gif89a:
+    case PictureFormat::Gif89a:
         QCOMPARE(h.container, Container::Gif);
         QCOMPARE(h.gif.version, QByteArray("89a"));
         QVERIFY(h.gif.globalPalette);
@@ -155,7 +159,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
         QVERIFY(!h.gif.anyInterlaced);
         QVERIFY(!h.gif.anyLocalPalette);
         break;
-    case StoredFormat::Bmp24: {
+    case PictureFormat::Bmp24: {
         QCOMPARE(h.container, Container::Bmp);
         QCOMPARE(h.bmp.bitCount, 24);
         QCOMPARE(h.bmp.compression, 0);
@@ -165,7 +169,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
         QCOMPARE(h.bmp.declaredFileSize, qint64(bytes.size()));
         break;
     }
-    case StoredFormat::Ico4:
+    case PictureFormat::Ico4:
         QCOMPARE(h.container, Container::Ico);
         QCOMPARE(h.ico.entries, 1);
         QCOMPARE(h.ico.entryColours, 16);
@@ -185,7 +189,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
 void PictureFormatsTest::folderHoldsNoPictureOutsideTheIndex()
 {
     QSet<QString> listed;
-    for (const PictureRow &row : index_.rows)
+    for (const PictureRow &row : rows_)
         listed.insert(row.file);
     const QStringList present =
         QDir(QStringLiteral(PICTURES_DIR))
@@ -301,8 +305,8 @@ void PictureFormatsTest::repeatedPhotosAreByteIdentical()
     QFETCH(QString, first);
     QFETCH(QString, second);
     const auto fileOf = [&](const QString &owner) {
-        for (const PictureRow &row : index_.rows) {
-            if (row.ownerText == owner)
+        for (const PictureRow &row : rows_) {
+            if (row.owner == owner)
                 return row.file;
         }
         return QString();
@@ -322,10 +326,10 @@ void PictureFormatsTest::everyOtherTwoPicturesDiffer()
         QImage pixels;
     };
     std::vector<Loaded> loaded;
-    for (const PictureRow &row : index_.rows) {
+    for (const PictureRow &row : rows_) {
         const QByteArray bytes = readAll(picturePath(row.file));
         loaded.push_back(
-            {row.ownerText, bytes, QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32)});
+            {row.owner, bytes, QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32)});
     }
     QStringList alike;
     for (size_t i = 0; i < loaded.size(); ++i) {

@@ -2,7 +2,7 @@
 // The committed pictures must be what the drawing tool makes from the index today: a change to
 // the tool or the index that is not followed by a redraw shows up here.
 
-#include "pictureindex.h"
+#include "picturecatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,11 +46,17 @@ void PicturesReproducibleTest::initTestCase()
 
 void PicturesReproducibleTest::drawnFileEqualsCommittedFile_data()
 {
+    using namespace brelloq;
     QTest::addColumn<QString>("file");
-    const PictureIndex index = readPictureIndex(committed_.filePath(QStringLiteral("index.tsv")));
-    QVERIFY2(index.error.isEmpty(), qPrintable(index.error));
-    for (const PictureRow &row : index.rows)
-        QTest::newRow(qPrintable(row.ownerText)) << row.file;
+    QList<PictureRow> rows;
+    try {
+        rows = PictureCatalogue::read(committed_.filePath(QStringLiteral("index.tsv")));
+    } catch (const PictureError &error) {
+        QFAIL(qPrintable(error.message()));
+    }
+    QVERIFY(!rows.isEmpty());
+    for (const PictureRow &row : rows)
+        QTest::newRow(qPrintable(row.owner)) << row.file;
 }
 
 void PicturesReproducibleTest::drawnFileEqualsCommittedFile()

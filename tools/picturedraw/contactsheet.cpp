@@ -15,7 +15,7 @@ constexpr int labelHeight = 18;
 
 } // namespace
 
-QImage makeContactSheet(const PictureIndex &index, const QString &picturesDir,
+QImage makeContactSheet(const QList<brelloq::PictureRow> &rows, const QString &picturesDir,
                         const DrawFonts &fonts, QString *error)
 {
     struct Placed
@@ -28,7 +28,7 @@ QImage makeContactSheet(const PictureIndex &index, const QString &picturesDir,
     int x = gap;
     int y = gap;
     int rowHeight = 0;
-    for (const PictureRow &row : index.rows) {
+    for (const brelloq::PictureRow &row : rows) {
         const QString path = QDir(picturesDir).filePath(row.file);
         QImage image(path);
         if (image.isNull()) {
@@ -41,7 +41,7 @@ QImage makeContactSheet(const PictureIndex &index, const QString &picturesDir,
             y += rowHeight + labelHeight + gap;
             rowHeight = 0;
         }
-        placed.push_back({image, row.ownerText, QPoint(x, y)});
+        placed.push_back({image, row.owner, QPoint(x, y)});
         x += cellWidth + gap;
         rowHeight = std::max(rowHeight, image.height());
     }

@@ -218,18 +218,19 @@ EncodeResult encodeIco4(const QImage &image)
     return {out, {}};
 }
 
-EncodeResult encodePicture(const QImage &image, StoredFormat format)
+EncodeResult encodePicture(const QImage &image, brelloq::PictureFormat format)
 {
+    using brelloq::PictureFormat;
     switch (format) {
-    case StoredFormat::JpegProgressive:
+    case PictureFormat::JpegProgressive:
         return encodeJpeg(image, true, jpegQuality);
-    case StoredFormat::JpegBaseline:
+    case PictureFormat::JpegBaseline:
         return encodeJpeg(image, false, jpegQuality);
-    case StoredFormat::Gif89a:
+    case PictureFormat::Gif89a:
         return encodeGif(image);
-    case StoredFormat::Bmp24:
+    case PictureFormat::Bmp24:
         return encodeBmp24(image);
-    case StoredFormat::Ico4:
+    case PictureFormat::Ico4:
         return encodeIco4(image);
     }
     return {{}, QStringLiteral("unknown format")};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "pictureindex.h"
+#include "picturecatalogue.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -19,4 +19,4 @@ EncodeResult encodeGif(const QImage &image);
 EncodeResult encodeBmp24(const QImage &image);
 EncodeResult encodeIco4(const QImage &image);
 
-EncodeResult encodePicture(const QImage &image, StoredFormat format);
+EncodeResult encodePicture(const QImage &image, brelloq::PictureFormat format);

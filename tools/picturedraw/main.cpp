@@ -5,13 +5,15 @@
 #include "contactsheet.h"
 #include "drawfonts.h"
 #include "encoders.h"
+#include "picturecatalogue.h"
 #include "picturedrawer.h"
-#include "pictureindex.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+
+using brelloq::PictureRow;
 
 namespace {
 
@@ -35,11 +37,20 @@ bool writeFile(const QString &path, const QByteArray &bytes)
            file.write(bytes) == bytes.size() && file.flush();
 }
 
-int drawAll(const PictureIndex &index, const QString &outputDir, const DrawFonts &fonts)
+// The index names files inside the output folder only; anything else would write elsewhere.
+bool isPlainFileName(const QString &file)
+{
+    return !file.isEmpty() && !file.contains(QLatin1Char('/')) && file != QLatin1String(".") &&
+           file != QLatin1String("..");
+}
+
+int drawAll(const QList<PictureRow> &rows, const QString &outputDir, const DrawFonts &fonts)
 {
     if (!QDir().mkpath(outputDir))
         return fail(QStringLiteral("cannot create %1").arg(outputDir));
-    for (const PictureRow &row : index.rows) {
+    for (const PictureRow &row : rows) {
+        if (!isPlainFileName(row.file))
+            return fail(QStringLiteral("%1: bad file name \"%2\"").arg(row.owner, row.file));
         const DrawResult drawn = drawPicture(row, fonts);
         if (!drawn.error.isEmpty())
             return fail(drawn.error);
@@ -68,14 +79,20 @@ int main(int argc, char *argv[])
     DrawFonts fonts;
     if (const QString error = fonts.load(); !error.isEmpty())
         return fail(error);
-    const PictureIndex index = readPictureIndex(args[sheet ? 1 : 0]);
-    if (!index.error.isEmpty())
-        return fail(index.error);
+    const QString indexPath = args[sheet ? 1 : 0];
+    QList<PictureRow> rows;
+    try {
+        rows = brelloq::PictureCatalogue::read(indexPath);
+    } catch (const brelloq::PictureError &error) {
+        return fail(error.message());
+    }
+    if (rows.isEmpty())
+        return fail(QStringLiteral("%1 lists no pictures").arg(indexPath));
 
     if (!sheet)
-        return drawAll(index, args[1], fonts);
+        return drawAll(rows, args[1], fonts);
     QString error;
-    const QImage image = makeContactSheet(index, args[2], fonts, &error);
+    const QImage image = makeContactSheet(rows, args[2], fonts, &error);
     if (image.isNull())
         return fail(error);
     if (!image.save(args[3], "PNG"))

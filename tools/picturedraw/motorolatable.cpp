@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "motorolatable.h"
 
-#include <QString>
+#include "ownertable.h"
 
 namespace {
 
@@ -171,9 +171,5 @@ const std::vector<MotorolaBoardRow> &motorolaBoardRows()
 
 const MotorolaBoardRow *findMotorolaBoardRow(const QString &owner)
 {
-    for (const MotorolaBoardRow &row : motorolaBoardRows()) {
-        if (owner == QLatin1String(row.owner))
-            return &row;
-    }
-    return nullptr;
+    return findOwnerRow(motorolaBoardRows(), owner);
 }

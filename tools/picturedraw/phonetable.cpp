@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "phonetable.h"
 
-#include <QString>
+#include "ownertable.h"
 
 namespace {
 
@@ -176,12 +176,8 @@ const std::vector<PhoneRow> &phoneRows()
 
 const PhoneRow *findPhoneRow(const QString &owner)
 {
-    for (const PhoneRow &row : phoneRows()) {
-        if (owner != QLatin1String(row.owner))
-            continue;
-        if (row.sameAs[0] != '\0')
-            return findPhoneRow(QString::fromLatin1(row.sameAs));
-        return &row;
-    }
-    return nullptr;
+    const PhoneRow *row = findOwnerRow(phoneRows(), owner);
+    if (row && row->sameAs[0] != '\0')
+        return findPhoneRow(QString::fromLatin1(row->sameAs));
+    return row;
 }

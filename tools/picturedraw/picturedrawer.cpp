@@ -9,45 +9,51 @@
 #include "sagemtable.h"
 #include "windowpictures.h"
 
+using brelloq::Owner;
+using brelloq::PictureRow;
+
 namespace {
 
 DrawResult missing(const PictureRow &row)
 {
-    return {{}, QStringLiteral("no drawing for %1").arg(row.ownerText)};
+    return {{}, QStringLiteral("no drawing for %1").arg(row.owner)};
 }
 
 } // namespace
 
 DrawResult drawPicture(const PictureRow &row, const DrawFonts &fonts)
 {
+    const std::optional<Owner> owner = brelloq::PictureCatalogue::parseOwner(row.owner);
+    if (!owner)
+        return {{}, QStringLiteral("%1: unknown owner \"%2\"").arg(row.file, row.owner)};
     DrawResult result;
-    switch (row.owner.kind) {
-    case OwnerKind::Board:
-        if (const MotorolaBoardRow *motorola = findMotorolaBoardRow(row.ownerText))
+    switch (owner->kind) {
+    case Owner::Kind::Board:
+        if (const MotorolaBoardRow *motorola = findMotorolaBoardRow(row.owner))
             result.image = drawMotorolaBoard(*motorola, row.size, fonts);
-        else if (const SagemBoardRow *sagem = findSagemBoardRow(row.ownerText))
+        else if (const SagemBoardRow *sagem = findSagemBoardRow(row.owner))
             result.image = drawSagemBoard(*sagem, row.size, fonts);
         else
             return missing(row);
         break;
-    case OwnerKind::Phone: {
-        const PhoneRow *phone = findPhoneRow(row.ownerText);
+    case Owner::Kind::Phone: {
+        const PhoneRow *phone = findPhoneRow(row.owner);
         if (!phone)
             return missing(row);
         result.image = drawPhonePhoto(*phone, row.size);
         break;
     }
-    case OwnerKind::Card:
+    case Owner::Kind::Card:
         result.image = drawCard(row.size);
         break;
-    case OwnerKind::Banner:
+    case Owner::Kind::Banner:
         result.image = drawBanner(row.size, fonts);
         break;
-    case OwnerKind::Icon:
+    case Owner::Kind::Icon:
         result.image = drawPublisherMark(row.size);
         break;
     }
     if (result.image.size() != row.size)
-        result.error = QStringLiteral("%1 drawn at the wrong size").arg(row.ownerText);
+        result.error = QStringLiteral("%1 drawn at the wrong size").arg(row.owner);
     return result;
 }

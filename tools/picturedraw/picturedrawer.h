@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "pictureindex.h"
+#include "picturecatalogue.h"
 
 #include <QImage>
 #include <QString>
@@ -15,4 +15,4 @@ struct DrawResult
 };
 
 // Draws the picture of one index row at the row's size, from the tool's tables for its owner.
-DrawResult drawPicture(const PictureRow &row, const DrawFonts &fonts);
+DrawResult drawPicture(const brelloq::PictureRow &row, const DrawFonts &fonts);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sagemtable.h"
 
-#include <QString>
+#include "ownertable.h"
 
 const std::vector<SagemBoardRow> &sagemBoardRows()
 {
@@ -31,9 +31,5 @@ const std::vector<SagemBoardRow> &sagemBoardRows()
 
 const SagemBoardRow *findSagemBoardRow(const QString &owner)
 {
-    for (const SagemBoardRow &row : sagemBoardRows()) {
-        if (owner == QLatin1String(row.owner))
-            return &row;
-    }
-    return nullptr;
+    return findOwnerRow(sagemBoardRows(), owner);
 }
