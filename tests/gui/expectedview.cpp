@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#include "expectedview.h"
+
+#include "modeltable.h"
+
+namespace brelloq::gui {
+
+namespace {
+
+constexpr int twoBrandSlots = 18;
+constexpr int allSlots = 32;
+
+const VariantRow *variantsOf(int slot)
+{
+    const auto &row = ModelTable::slot(slot);
+    return row.variants ? &*row.variants : nullptr;
+}
+
+QString listOf(const std::set<int> &items)
+{
+    QStringList names;
+    for (int item : items)
+        names << QString::number(item);
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QLatin1Char(','));
+}
+
+} // namespace
+
+ViewerRules::ViewerRules()
+{
+    m_view.boards = {0};
+    m_view.phones = {0, 4, 5, 6, 7, 8, 9};
+    m_view.variantButtons = true;
+}
+
+bool ViewerRules::slotVisible(int slot) const
+{
+    return slot <= twoBrandSlots || m_motorolaOnlySlotsShown;
+}
+
+QStringList ViewerRules::clickableControls() const
+{
+    QStringList names;
+    for (int slot = 1; slot <= allSlots; ++slot) {
+        if (slotVisible(slot))
+            names << QStringLiteral("Option%1").arg(slot);
+    }
+    names << QStringLiteral("Option33") << QStringLiteral("Option34");
+    if (m_view.variantButtons)
+        names << QStringLiteral("Command2") << QStringLiteral("Command3");
+    return names;
+}
+
+void ViewerRules::click(const QString &name)
+{
+    if (name == QLatin1String("Option33")) {
+        m_brand = Brand::Sagem;
+        m_motorolaOnlySlotsShown = false;
+        m_view = {{35}, {31}, false};
+    } else if (name == QLatin1String("Option34")) {
+        m_brand = Brand::Motorola;
+        m_motorolaOnlySlotsShown = true;
+        // The C38x pair, not A630's.
+        m_view = {{1}, {1}, false};
+    } else if (name == QLatin1String("Command2") || name == QLatin1String("Command3")) {
+        clickVariant(name == QLatin1String("Command3"));
+    } else {
+        clickSlot(name.mid(6).toInt());
+    }
+}
+
+void ViewerRules::clickSlot(int slot)
+{
+    m_selectedSlot = slot;
+    const SlotRow &row = ModelTable::slot(slot);
+    const PicturePair pair =
+        m_brand == Brand::Motorola ? row.motorola.pictures : row.sagem->pictures;
+    m_view = {{pair.board}, {pair.phone}, m_brand == Brand::Motorola && variantsOf(slot)};
+}
+
+void ViewerRules::clickVariant(bool second)
+{
+    // With no two-variant model chosen (only as the window opens) the view ends empty.
+    m_view = {};
+    if (const VariantRow *variants = m_selectedSlot ? variantsOf(m_selectedSlot) : nullptr) {
+        m_view.boards = {second ? variants->secondBoard : variants->firstBoard};
+        m_view.phones = {variants->phone};
+        m_view.variantButtons = true;
+    }
+}
+
+QString describe(const ExpectedView &view)
+{
+    return QStringLiteral("boards %1, phones %2, variant buttons %3")
+        .arg(listOf(view.boards), listOf(view.phones),
+             view.variantButtons ? QStringLiteral("shown") : QStringLiteral("hidden"));
+}
+
+} // namespace brelloq::gui

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+// Keyboard focus in the real window: where the first focus lies and where Tab takes it, read
+// from the focus rectangle that the style draws once the keyboard has moved the focus.
+#include "expectedview.h"
+#include "referencepictures.h"
+#include "screenlayout.h"
+#include "viewcheck.h"
+#include "windowlayout.h"
+#include "xsession.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace brelloq;
+using namespace brelloq::gui;
+
+namespace {
+
+QRect changedArea(const QImage &before, const QImage &after)
+{
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if ((before.pixel(x, y) ^ after.pixel(x, y)) & RGB_MASK)
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+// The smallest control whose box holds every changed pixel: the one that gained the focus
+// rectangle.
+QString controlHolding(const QRect &changed)
+{
+    if (changed.isEmpty())
+        return QStringLiteral("(nothing drawn)");
+    QString best = QStringLiteral("(no single control)");
+    int bestArea = std::numeric_limits<int>::max();
+    for (const ControlLayout &layout : WindowLayout::controls()) {
+        const QRect box = ScreenLayout::controlBox(layout.name);
+        const int area = box.width() * box.height();
+        if (box.contains(changed) && area < bestArea) {
+            best = QString::fromLatin1(layout.name.data(), qsizetype(layout.name.size()));
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+class FocusTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<XServer> m_server;
+    std::unique_ptr<ReferencePictures> m_pictures;
+    std::unique_ptr<ProgramWindow> m_window;
+
+    QImage settled() const
+    {
+        return settledScreenshot(*m_window, [](const QImage &) { return true; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<XServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+        m_pictures = std::make_unique<ReferencePictures>();
+        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
+    }
+
+    void init()
+    {
+        m_window = std::make_unique<ProgramWindow>(*m_server);
+        QVERIFY2(m_window->isShown(), qPrintable(m_window->error()));
+        const ViewCheck check(*m_pictures);
+        const QImage shot = settledScreenshot(*m_window, [&](const QImage &image) {
+            return check.shows(image, ViewerRules().view());
+        });
+        QVERIFY(check.shows(shot, ViewerRules().view()));
+        QVERIFY(m_window->focusWindow());
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    // Space presses the focused button: A630's pictures show only if Option1 has the focus.
+    void firstFocusIsOption1()
+    {
+        QVERIFY(m_window->key(QStringLiteral("space")));
+        ViewerRules rules;
+        rules.click(QStringLiteral("Option1"));
+        const ViewCheck check(*m_pictures);
+        const QImage shot = settledScreenshot(
+            *m_window, [&](const QImage &image) { return check.shows(image, rules.view()); });
+        const QString fault = check.mismatch(shot, rules.view());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // Tab stops at each control in TabIndex order; a group of option buttons is one stop,
+    // its selected button (or the focused one), and the arrow keys move within the group.
+    void tabWalksTheTabOrder_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<QStringList>("focusAfterEachTab");
+        QTest::newRow("as opened, from Option1")
+            << QStringList{}
+            << QStringList{"Command1", "Command2", "Command3", "Option33", "Option34", "Option1"};
+        QTest::newRow("V3i selected: the model group's stop is V3i")
+            << QStringList{"Option10"}
+            << QStringList{"Command1", "Command2", "Command3", "Option33", "Option34", "Option10"};
+        // The click leaves the focus on Sagem; the variant buttons are hidden and skipped.
+        QTest::newRow("under Sagem, from Option33")
+            << QStringList{"Option33"}
+            << QStringList{"Option34", "Option1", "Command1", "Option33"};
+    }
+
+    void tabWalksTheTabOrder()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(QStringList, focusAfterEachTab);
+        for (const QString &control : road)
+            QVERIFY(m_window->click(ScreenLayout::clickPoint(control.toStdString())));
+        QImage before = settled();
+        // Until the first Tab no focus rectangle is drawn, so this is the unfocused look.
+        const QImage unfocused = before;
+        QStringList walked;
+        for (const QString &expected : focusAfterEachTab) {
+            QVERIFY(m_window->key(QStringLiteral("Tab")));
+            QImage shot = settled();
+            for (int poll = 0; poll < 20 && samePixels(shot, before); ++poll)
+                shot = settled();
+            before = shot;
+            walked << controlHolding(changedArea(unfocused, shot));
+            QVERIFY2(walked.last() == expected,
+                     qPrintable(QStringLiteral("Tab %1 reached %2, expected %3; walked: %4")
+                                    .arg(walked.size())
+                                    .arg(walked.last(), expected, walked.join(' '))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(FocusTest)
+#include "tst_gui_focus.moc"
