@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picturestore.h"
 
+#include "picturecompleteness.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QResource>
@@ -49,6 +51,10 @@ Decoded decodeRow(const PictureRow &row, const QByteArray &bytes)
         return {{},
                 QStringLiteral("The %1 is %2 pixels, but the window expects %3.")
                     .arg(describe(row), sizeText(claimed), sizeText(row.size))};
+
+    // Qt's readers fill in a picture whose file is cut short, and call that a success.
+    if (const QString missing = missingFromPicture(row.format, bytes); !missing.isEmpty())
+        return {{}, QStringLiteral("The %1 is cut short: %2.").arg(describe(row), missing)};
 
     QImage image;
     if (!reader.read(&image))

@@ -79,13 +79,11 @@ private slots:
     {
         QTest::addColumn<PictureRow>("row");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("cutAfterItsHeader");
 
         int item = 10;
         const auto add = [&item](const QString &name, PictureFormat format, const char *extension,
-                                 QSize rowSize, const QByteArray &bytes, bool cut = false) {
-            QTest::newRow(qPrintable(name))
-                << rowFor(item++, format, extension, rowSize) << bytes << cut;
+                                 QSize rowSize, const QByteArray &bytes) {
+            QTest::newRow(qPrintable(name)) << rowFor(item++, format, extension, rowSize) << bytes;
         };
 
         for (const Fixture &fixture : validFixtures()) {
@@ -94,9 +92,9 @@ private slots:
             add(kind + " cut inside its header", fixture.format, fixture.extension, fixtureSize,
                 whole.left(20));
             add(kind + " cut to half", fixture.format, fixture.extension, fixtureSize,
-                whole.left(whole.size() / 2), true);
+                whole.left(whole.size() / 2));
             add(kind + " without its last quarter", fixture.format, fixture.extension, fixtureSize,
-                whole.left(whole.size() * 3 / 4), true);
+                whole.left(whole.size() * 3 / 4));
             add(kind + " empty", fixture.format, fixture.extension, fixtureSize, {});
             add(kind + " of another size than its row", fixture.format, fixture.extension,
                 QSize(450, 465), whole);
@@ -124,13 +122,7 @@ private slots:
     {
         QFETCH(PictureRow, row);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, cutAfterItsHeader);
         const QString message = refusal(row, bytes);
-        if (cutAfterItsHeader && row.format != PictureFormat::Ico4)
-            QEXPECT_FAIL("",
-                         "Qt's JPEG, GIF and BMP readers fill in a picture cut after its header "
-                         "and report success; the store does not yet check that a file is whole",
-                         Abort);
         QVERIFY2(!message.isEmpty(), qPrintable(row.file + QStringLiteral(": refused")));
         QVERIFY2(message.contains(row.owner), qPrintable(message));
         QVERIFY2(message.contains(row.file), qPrintable(message));
