@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "clickhandlers.h"
+#include "framewidget.h"
 #include "modeltable.h"
 #include "optionbuttonwidget.h"
 #include "picturebox.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
@@ -71,7 +71,7 @@ void MainWindow::createControls()
             break;
         }
         case ControlKind::Frame:
-            widget = new QGroupBox(text(layout.caption), container);
+            widget = new FrameWidget(text(layout.caption), container);
             containers.insert(text(layout.name), widget);
             break;
         case ControlKind::OptionButton: {

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QStyleOption;
+class QStylePainter;
+class QWidget;
+
+namespace brelloq {
+
+// Paints a widget from a cached picture of its current look, drawing it with the style only
+// the first time that look is needed. A brand switch repaints dozens of option buttons and
+// both frames, whose looks repeat; drawing them afresh each time costs milliseconds.
+void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
+                     const QString &text, const std::function<void(QStylePainter &)> &draw);
+
+} // namespace brelloq

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "framewidget.h"
+
+#include "cachedlook.h"
+
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+namespace brelloq {
+
+void FrameWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    paintCachedLook(this, "frame", option, option.text, [&option](QStylePainter &painter) {
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    });
+}
+
+} // namespace brelloq

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QGroupBox>
+
+namespace brelloq {
+
+// A frame whose box and title, which never change, paint from a cached look.
+class FrameWidget : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace brelloq

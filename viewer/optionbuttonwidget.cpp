@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "optionbuttonwidget.h"
+
+#include "cachedlook.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace brelloq {
+
+void OptionButtonWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintCachedLook(this, "option", option, option.text, [&option](QStylePainter &painter) {
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    });
+}
+
+} // namespace brelloq
