@@ -8,6 +8,11 @@
 #include <QResource>
 #include <QtConcurrent/QtConcurrentMap>
 
+#if defined(Q_OS_UNIX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace brelloq {
 
 namespace {
@@ -72,15 +77,62 @@ Decoded decodeRow(const PictureRow &row, const QByteArray &bytes)
     return {image, {}};
 }
 
-QByteArray resourceBytes(const PictureRow &row)
+// A built-in picture's bytes are read in place from the program image. Once it is decoded they
+// are never read again, so their pages are given back rather than kept resident; being mapped
+// from the program file, they would simply be read in again if ever touched.
+void releaseResidentPages(const uchar *data, qint64 size)
+{
+#if defined(Q_OS_UNIX)
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const auto end = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
+
+Decoded decodeResource(const PictureRow &row)
 {
     const QResource resource(QStringLiteral(":/pictures/") + row.file);
     if (!resource.isValid())
-        return {};
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                       qsizetype(resource.size()));
-    return resource.uncompressedData();
+        return decodeRow(row, {});
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return decodeRow(row, resource.uncompressedData());
+    Decoded decoded =
+        decodeRow(row, QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                               qsizetype(resource.size())));
+    releaseResidentPages(resource.data(), resource.size());
+    return decoded;
+}
+
+QList<Decoded> decodeRows(const QList<PictureRow> &rows,
+                          const std::function<Decoded(const PictureRow &)> &decodeOf,
+                          PictureStore::Decoding decoding)
+{
+    if (decoding == PictureStore::Decoding::Parallel)
+        return QtConcurrent::blockingMapped(rows, decodeOf);
+    QList<Decoded> results;
+    for (const PictureRow &row : rows)
+        results.append(decodeOf(row));
+    return results;
+}
+
+// Throws for the first picture, in index order, that failed.
+QHash<QString, QImage> collect(const QList<PictureRow> &rows, const QList<Decoded> &results)
+{
+    QHash<QString, QImage> pictures;
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        if (!results[n].error.isEmpty())
+            throw PictureError(results[n].error);
+        if (pictures.contains(rows[n].owner))
+            throw PictureError(
+                QStringLiteral("The picture index names %1 twice.").arg(rows[n].owner));
+        pictures.insert(rows[n].owner, results[n].image);
+    }
+    return pictures;
 }
 
 } // namespace
@@ -96,32 +148,16 @@ QImage PictureStore::decodeOne(const PictureRow &row, const QByteArray &bytes)
 PictureStore PictureStore::decode(const QList<PictureRow> &rows, const ByteSource &bytesOf,
                                   Decoding decoding)
 {
-    const auto decodeOf = [&bytesOf](const PictureRow &row) {
-        return decodeRow(row, bytesOf(row));
-    };
-    QList<Decoded> results;
-    if (decoding == Decoding::Parallel) {
-        results = QtConcurrent::blockingMapped(rows, decodeOf);
-    } else {
-        for (const PictureRow &row : rows)
-            results.append(decodeOf(row));
-    }
-
-    PictureStore store;
-    for (qsizetype n = 0; n < rows.size(); ++n) {
-        if (!results[n].error.isEmpty())
-            throw PictureError(results[n].error);
-        if (store.m_pictures.contains(rows[n].owner))
-            throw PictureError(
-                QStringLiteral("The picture index names %1 twice.").arg(rows[n].owner));
-        store.m_pictures.insert(rows[n].owner, results[n].image);
-    }
-    return store;
+    return PictureStore(collect(
+        rows, decodeRows(
+                  rows, [&bytesOf](const PictureRow &row) { return decodeRow(row, bytesOf(row)); },
+                  decoding)));
 }
 
 PictureStore PictureStore::builtIn(Decoding decoding)
 {
-    return decode(PictureCatalogue::builtIn(), resourceBytes, decoding);
+    const QList<PictureRow> rows = PictureCatalogue::builtIn();
+    return PictureStore(collect(rows, decodeRows(rows, decodeResource, decoding)));
 }
 
 const QImage &PictureStore::picture(const QString &owner) const

@@ -34,6 +34,8 @@ public:
     qsizetype pixelBytes() const;
 
 private:
+    explicit PictureStore(QHash<QString, QImage> pictures) : m_pictures(std::move(pictures)) {}
+
     QHash<QString, QImage> m_pictures;
 };
 
