@@ -36,6 +36,9 @@ std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 void reportStartFailure(const PictureError &error)
 {
     std::fprintf(stderr, "brelloq-database: %s\n", qPrintable(error.message()));
+    // With no screen to show it on, a message box would wait for ever instead of exiting.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     QMessageBox::critical(nullptr, WindowLayout::caption(),
                           QStringLiteral("The program cannot start.\n\n%1").arg(error.message()));
 }
