@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStringBuilder>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -12,20 +13,19 @@ namespace brelloq {
 
 namespace {
 
-// Everything the style's drawing depends on.
+// Everything the style's drawing depends on; the font enters by its hash, which is far cheaper
+// to take than its full description.
 QString lookKey(const char *kind, const QStyleOption &option, const QString &text,
                 const QWidget *widget)
 {
-    return QStringLiteral("brelloq-%1|%2|%3x%4|%5|%6|%7|%8|%9")
-        .arg(QLatin1String(kind))
-        .arg(int(option.state))
-        .arg(option.rect.width())
-        .arg(option.rect.height())
-        .arg(option.palette.cacheKey())
-        .arg(widget->font().key())
-        .arg(widget->devicePixelRatioF())
-        .arg(widget->style()->name())
-        .arg(text);
+    const QChar separator = QLatin1Char('|');
+    return QLatin1String(kind) % separator % QString::number(int(option.state)) % separator %
+           QString::number(option.rect.width()) % separator %
+           QString::number(option.rect.height()) % separator %
+           QString::number(option.palette.cacheKey()) % separator %
+           QString::number(qHash(widget->font())) % separator %
+           QString::number(widget->devicePixelRatioF()) % separator % widget->style()->name() %
+           separator % text;
 }
 
 } // namespace
