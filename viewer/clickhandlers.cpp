@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clickhandlers.h"
 
+#include "latin1text.h"
 #include "modeltable.h"
 #include "procedures.h"
 
@@ -24,17 +25,12 @@ void showPictures(Form &form, int board, int phone)
     form.Image2(phone).setVisible(true);
 }
 
-QString captionText(std::string_view caption)
-{
-    return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
-}
-
 void variantStep(Form &form, const VariantRow &row)
 {
     form.Command(2).setVisible(true);
     form.Command(3).setVisible(true);
-    form.Command(2).setCaption(captionText(row.firstCaption));
-    form.Command(3).setCaption(captionText(row.secondCaption));
+    form.Command(2).setCaption(toQString(row.firstCaption));
+    form.Command(3).setCaption(toQString(row.secondCaption));
 }
 
 void showVariant(Form &form, Variant variant)

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "controlid.h"
 
+#include "latin1text.h"
+#include "picturecatalogue.h"
+
 namespace brelloq {
 
 QString ControlId::text() const
 {
-    const QString base = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    return isArrayItem() ? QStringLiteral("%1(%2)").arg(base).arg(item) : base;
-}
-
-QString controlName(std::string_view name, int number)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size())) + QString::number(number);
+    // An array item is named as the picture index names its owner.
+    return isArrayItem() ? PictureCatalogue::ownerName(name, item) : toQString(name);
 }
 
 } // namespace brelloq

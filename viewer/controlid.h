@@ -16,6 +16,7 @@ struct ControlId
     int item = noItem;
 
     constexpr bool isArrayItem() const { return item != noItem; }
+    // "Option34", or "Image1(5)" for an array item.
     QString text() const;
 
     friend constexpr bool operator==(const ControlId &a, const ControlId &b)
@@ -23,8 +24,5 @@ struct ControlId
         return a.name == b.name && a.item == b.item;
     }
 };
-
-// "Option34", or "Image1(5)" for an array item.
-QString controlName(std::string_view name, int number);
 
 } // namespace brelloq

@@ -3,6 +3,7 @@
 
 #include "clickhandlers.h"
 #include "framewidget.h"
+#include "latin1text.h"
 #include "modeltable.h"
 #include "optionbuttonwidget.h"
 #include "picturebox.h"
@@ -24,11 +25,6 @@ namespace brelloq {
 
 namespace {
 
-QString text(std::string_view view)
-{
-    return QString::fromLatin1(view.data(), qsizetype(view.size()));
-}
-
 // A title bar with icon, system menu and close box, but no minimise or maximise button.
 constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -38,7 +34,7 @@ constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, fixedWindowFlags)
 {
-    setObjectName(text(windowName));
+    setObjectName(toQString(windowName));
     setWindowTitle(WindowLayout::caption());
     setFixedSize(WindowLayout::clientArea.toPixels().size());
     m_reportError = [this](const RuntimeError &error) { reportUncaughtError(this, error); };
@@ -55,28 +51,28 @@ void MainWindow::createControls()
     // One option group per container: the brand buttons sit in different containers and so
     // never clear each other.
     QHash<QString, QButtonGroup *> optionGroups;
-    QHash<QString, QWidget *> containers{{text(windowName), this}};
+    QHash<QString, QWidget *> containers{{toQString(windowName), this}};
 
     for (const ControlLayout &layout : WindowLayout::controls()) {
-        QWidget *container = containers.value(text(layout.container));
+        QWidget *container = containers.value(toQString(layout.container));
         QWidget *widget = nullptr;
         switch (layout.kind) {
         case ControlKind::CommandButton:
-            widget = new QPushButton(text(layout.caption), container);
+            widget = new QPushButton(toQString(layout.caption), container);
             break;
         case ControlKind::Label: {
-            auto *label = new QLabel(text(layout.caption), container);
+            auto *label = new QLabel(toQString(layout.caption), container);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             widget = label;
             break;
         }
         case ControlKind::Frame:
-            widget = new FrameWidget(text(layout.caption), container);
-            containers.insert(text(layout.name), widget);
+            widget = new FrameWidget(toQString(layout.caption), container);
+            containers.insert(toQString(layout.name), widget);
             break;
         case ControlKind::OptionButton: {
-            auto *button = new OptionButtonWidget(text(layout.caption), container);
-            QButtonGroup *&group = optionGroups[text(layout.container)];
+            auto *button = new OptionButtonWidget(toQString(layout.caption), container);
+            QButtonGroup *&group = optionGroups[toQString(layout.container)];
             if (!group)
                 group = new QButtonGroup(this);
             // The group, not the parent widget, decides which buttons clear each other.
@@ -91,7 +87,7 @@ void MainWindow::createControls()
             widget = new PictureBox(container);
             break;
         }
-        widget->setObjectName(text(layout.name));
+        widget->setObjectName(toQString(layout.name));
         widget->setGeometry(layout.box.toPixels());
         if (layout.kind != ControlKind::OptionButton)
             m_controls.addControl(layout.name, widget);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picturecatalogue.h"
 
+#include "latin1text.h"
+
 #include <QFile>
 #include <array>
 #include <utility>
@@ -19,11 +21,6 @@ constexpr std::array<std::pair<std::string_view, Owner::Kind>, 3> singleOwners{{
     {"Image4", Owner::Kind::Banner},
     {"Icon", Owner::Kind::Icon},
 }};
-
-QLatin1String latin1(std::string_view text)
-{
-    return QLatin1String(text.data(), qsizetype(text.size()));
-}
 
 constexpr std::array<std::pair<std::string_view, PictureFormat>, 5> formatNames{{
     {"jpeg-progressive", PictureFormat::JpegProgressive},

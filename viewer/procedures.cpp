@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "procedures.h"
 
+#include "latin1text.h"
 #include "modeltable.h"
 
 namespace brelloq {
@@ -15,8 +16,7 @@ template<typename CaptionOf> void applyCaptions(Form &form, CaptionOf captionOf)
     ShowModelOptions(form);
     for (int slot = 1; slot <= ModelTable::twoBrandSlotCount; ++slot) {
         const std::string_view caption = captionOf(ModelTable::slot(slot));
-        form.Option(slot).setCaption(
-            QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+        form.Option(slot).setCaption(toQString(caption));
     }
 }
 

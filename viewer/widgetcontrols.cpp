@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "widgetcontrols.h"
 
+#include "latin1text.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace brelloq {
 
-namespace {
-QString key(std::string_view name)
-{
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-} // namespace
-
 void WidgetControls::addControl(std::string_view name, QWidget *widget)
 {
-    m_controls.insert(key(name), widget);
+    m_controls.insert(toQString(name), widget);
 }
 
 void WidgetControls::addOptionButton(std::string_view name, QRadioButton *button,
@@ -28,17 +23,17 @@ void WidgetControls::addOptionButton(std::string_view name, QRadioButton *button
 
 void WidgetControls::addArrayItem(std::string_view array, QWidget *item)
 {
-    m_arrays[key(array)].append(item);
+    m_arrays[toQString(array)].append(item);
 }
 
 QWidget *WidgetControls::control(std::string_view name) const
 {
-    return m_controls.value(key(name));
+    return m_controls.value(toQString(name));
 }
 
 QWidget *WidgetControls::arrayItem(std::string_view array, int item) const
 {
-    const QList<QWidget *> items = m_arrays.value(key(array));
+    const QList<QWidget *> items = m_arrays.value(toQString(array));
     return item >= 0 && item < items.size() ? items[item] : nullptr;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fakecontrols.h"
 
+#include "latin1text.h"
 #include "picturecatalogue.h"
 #include "windowlayout.h"
 
@@ -8,22 +9,15 @@
 
 using namespace brelloq;
 
-namespace {
-QString text(std::string_view view)
-{
-    return QString::fromLatin1(view.data(), qsizetype(view.size()));
-}
-} // namespace
-
 FakeControls::FakeControls()
 {
     for (const ControlLayout &layout : WindowLayout::controls()) {
         State state;
-        state.caption = text(layout.caption);
+        state.caption = toQString(layout.caption);
         state.isOptionButton = layout.kind == ControlKind::OptionButton;
         state.hasCaption = state.isOptionButton || layout.kind == ControlKind::CommandButton;
         state.selected = layout.selected;
-        m_controls.insert(text(layout.name), state);
+        m_controls.insert(toQString(layout.name), state);
     }
     for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
         for (int item = 0; item < array.itemCount; ++item) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The model table's own rules, and its agreement with the stored layout and the pictures.
+#include "latin1text.h"
 #include "modeltable.h"
 #include "picturecatalogue.h"
 #include "windowlayout.h"
@@ -9,13 +10,6 @@
 #include <QTest>
 
 using namespace brelloq;
-
-namespace {
-QString text(std::string_view view)
-{
-    return QString::fromLatin1(view.data(), qsizetype(view.size()));
-}
-} // namespace
 
 class ModelTableTest : public QObject
 {
@@ -88,10 +82,12 @@ private slots:
             slotsWithVariants += row.variants.has_value();
         QCOMPARE(slotsWithVariants, 3);
 
-        QCOMPARE(text(ModelTable::slot(10).variants->secondCaption), QStringLiteral("V3i - 2"));
-        QCOMPARE(text(ModelTable::slot(7).variants->firstCaption), QStringLiteral("L7 - 1"));
-        QCOMPARE(text(ModelTable::slot(26).variants->firstCaption), QStringLiteral("E1070-1"));
-        QCOMPARE(text(ModelTable::slot(26).variants->secondCaption), QStringLiteral("E1070-2"));
+        QCOMPARE(toQString(ModelTable::slot(10).variants->secondCaption),
+                 QStringLiteral("V3i - 2"));
+        QCOMPARE(toQString(ModelTable::slot(7).variants->firstCaption), QStringLiteral("L7 - 1"));
+        QCOMPARE(toQString(ModelTable::slot(26).variants->firstCaption), QStringLiteral("E1070-1"));
+        QCOMPARE(toQString(ModelTable::slot(26).variants->secondCaption),
+                 QStringLiteral("E1070-2"));
     }
 
     void captionsAreStoredCaptionsAndUseOnlyTheirCharacters()
@@ -99,11 +95,11 @@ private slots:
         const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9 ,-]{2,28}$"));
         for (const SlotRow &row : ModelTable::rows()) {
             const QString slot = QStringLiteral("Option%1").arg(row.slot);
-            QCOMPARE(text(row.motorola.caption),
-                     text(WindowLayout::control(slot.toStdString()).caption));
-            QVERIFY(allowed.match(text(row.motorola.caption)).hasMatch());
+            QCOMPARE(toQString(row.motorola.caption),
+                     toQString(WindowLayout::control(slot.toStdString()).caption));
+            QVERIFY(allowed.match(toQString(row.motorola.caption)).hasMatch());
             if (row.sagem)
-                QVERIFY(allowed.match(text(row.sagem->caption)).hasMatch());
+                QVERIFY(allowed.match(toQString(row.sagem->caption)).hasMatch());
         }
         // Two slots name V535 and V620 and still show different boards.
         QCOMPARE(ModelTable::slot(12).motorola.pictures.board, 11);

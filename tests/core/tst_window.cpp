@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real window on real widgets (offscreen): its layout, its option groups, and roads of
 // clicks delivered through the window, so that each lands where a user's would.
+#include "latin1text.h"
 #include "mainwindow.h"
 #include "modeltable.h"
 #include "picturebox.h"
@@ -20,11 +21,6 @@
 using namespace brelloq;
 
 namespace {
-
-QString text(std::string_view view)
-{
-    return QString::fromLatin1(view.data(), qsizetype(view.size()));
-}
 
 struct Expected
 {
@@ -201,12 +197,12 @@ private slots:
         QStringList captions;
         for (const SlotRow &row : ModelTable::rows()) {
             const QString slot = QStringLiteral("Option%1").arg(row.slot);
-            captions << slot + '=' + text(row.motorola.caption);
+            captions << slot + '=' + toQString(row.motorola.caption);
             if (row.sagem)
-                captions << slot + '=' + text(row.sagem->caption);
+                captions << slot + '=' + toQString(row.sagem->caption);
             if (row.variants) {
-                captions << "Command2=" + text(row.variants->firstCaption)
-                         << "Command3=" + text(row.variants->secondCaption);
+                captions << "Command2=" + toQString(row.variants->firstCaption)
+                         << "Command3=" + toQString(row.variants->secondCaption);
             }
         }
         captions << "Option33=Sagem"

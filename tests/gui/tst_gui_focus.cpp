@@ -2,6 +2,7 @@
 // Keyboard focus in the real window: where the first focus lies and where Tab takes it, read
 // from the focus rectangle that the style draws once the keyboard has moved the focus.
 #include "expectedview.h"
+#include "latin1text.h"
 #include "referencepictures.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
@@ -40,7 +41,7 @@ QString controlHolding(const QRect &changed)
         const QRect box = ScreenLayout::controlBox(layout.name);
         const int area = box.width() * box.height();
         if (box.contains(changed) && area < bestArea) {
-            best = QString::fromLatin1(layout.name.data(), qsizetype(layout.name.size()));
+            best = toQString(layout.name);
             bestArea = area;
         }
     }
