@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "widgetcontrols.h"
 
-#include "latin1text.h"
-
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,7 +9,7 @@ namespace brelloq {
 
 void WidgetControls::addControl(std::string_view name, QWidget *widget)
 {
-    m_controls.insert(toQString(name), widget);
+    m_controls[name] = widget;
 }
 
 void WidgetControls::addOptionButton(std::string_view name, QRadioButton *button,
@@ -23,18 +21,21 @@ void WidgetControls::addOptionButton(std::string_view name, QRadioButton *button
 
 void WidgetControls::addArrayItem(std::string_view array, QWidget *item)
 {
-    m_arrays[toQString(array)].append(item);
+    m_arrays[array].append(item);
 }
 
 QWidget *WidgetControls::control(std::string_view name) const
 {
-    return m_controls.value(toQString(name));
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second;
 }
 
 QWidget *WidgetControls::arrayItem(std::string_view array, int item) const
 {
-    const QList<QWidget *> items = m_arrays.value(toQString(array));
-    return item >= 0 && item < items.size() ? items[item] : nullptr;
+    const auto found = m_arrays.find(array);
+    if (found == m_arrays.end() || item < 0 || item >= found->second.size())
+        return nullptr;
+    return found->second[item];
 }
 
 QWidget *WidgetControls::widget(const ControlId &control) const

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -37,8 +39,10 @@ private:
     QWidget *widget(const ControlId &control) const;
     QRadioButton *optionButton(const ControlId &control) const;
 
-    QHash<QString, QWidget *> m_controls;
-    QHash<QString, QList<QWidget *>> m_arrays;
+    // Keyed by the layout's own names, which live as long as the program: a click looks up
+    // a hundred controls and should not build a string for each.
+    std::unordered_map<std::string_view, QWidget *> m_controls;
+    std::unordered_map<std::string_view, QList<QWidget *>> m_arrays;
     QHash<QRadioButton *, QButtonGroup *> m_optionGroups;
     std::function<void()> m_end;
 };
