@@ -14,38 +14,44 @@ namespace brelloq {
 namespace {
 
 // Everything the style's drawing depends on; the font enters by its hash, which is far cheaper
-// to take than its full description.
+// to take than its full description, and the pixel ratio in thousandths, which is far cheaper
+// to format than a floating-point number.
 QString lookKey(const char *kind, const QStyleOption &option, const QString &text,
-                const QWidget *widget)
+                Backdrop backdrop, const QWidget *widget)
 {
     const QChar separator = QLatin1Char('|');
     return QLatin1String(kind) % separator % QString::number(int(option.state)) % separator %
            QString::number(option.rect.width()) % separator %
-           QString::number(option.rect.height()) % separator %
-           QString::number(option.palette.cacheKey()) % separator %
+           QString::number(option.rect.height()) % separator % QString::number(int(backdrop)) %
+           separator % QString::number(option.palette.cacheKey()) % separator %
            QString::number(qHash(widget->font())) % separator %
-           QString::number(widget->devicePixelRatioF()) % separator % widget->style()->name() %
-           separator % text;
+           QString::number(qRound(widget->devicePixelRatioF() * 1000)) % separator %
+           widget->style()->name() % separator % text;
 }
 
 } // namespace
 
 void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
-                     const QString &text, const std::function<void(QStylePainter &)> &draw)
+                     const QString &text, Backdrop backdrop,
+                     const std::function<void(QStylePainter &)> &draw)
 {
-    const QString key = lookKey(kind, option, text, widget);
+    const QString key = lookKey(kind, option, text, backdrop, widget);
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
         const qreal ratio = widget->devicePixelRatioF();
         look = QPixmap(widget->size() * ratio);
         look.setDevicePixelRatio(ratio);
-        look.fill(Qt::transparent);
-        QStylePainter painter(&look, widget);
-        draw(painter);
-        painter.end();
+        look.fill(backdrop == Backdrop::WindowColour ? option.palette.color(QPalette::Window)
+                                                     : QColor(Qt::transparent));
+        QStylePainter lookPainter(&look, widget);
+        draw(lookPainter);
+        lookPainter.end();
         QPixmapCache::insert(key, look);
     }
-    QPainter(widget).drawPixmap(0, 0, look);
+    QPainter painter(widget);
+    if (backdrop == Backdrop::WindowColour)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, look);
 }
 
 } // namespace brelloq

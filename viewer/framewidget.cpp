@@ -12,9 +12,11 @@ void FrameWidget::paintEvent(QPaintEvent *)
 {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    paintCachedLook(this, "frame", option, option.text, [&option](QStylePainter &painter) {
-        painter.drawComplexControl(QStyle::CC_GroupBox, option);
-    });
+    // A frame stands on the bare window.
+    paintCachedLook(this, "frame", option, option.text, Backdrop::WindowColour,
+                    [&option](QStylePainter &painter) {
+                        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+                    });
 }
 
 } // namespace brelloq

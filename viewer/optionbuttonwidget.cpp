@@ -12,9 +12,10 @@ void OptionButtonWidget::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    paintCachedLook(this, "option", option, option.text, [&option](QStylePainter &painter) {
-        painter.drawControl(QStyle::CE_RadioButton, option);
-    });
+    // An option button stands on the tinted inside of a frame.
+    paintCachedLook(
+        this, "option", option, option.text, Backdrop::Transparent,
+        [&option](QStylePainter &painter) { painter.drawControl(QStyle::CE_RadioButton, option); });
 }
 
 } // namespace brelloq

@@ -49,6 +49,13 @@ QRadioButton *WidgetControls::optionButton(const ControlId &control) const
     return qobject_cast<QRadioButton *>(widget(control));
 }
 
+void WidgetControls::repaintContainerOf(QWidget *optionButton)
+{
+    QWidget *container = optionButton->parentWidget();
+    if (container && container != optionButton->window())
+        container->update();
+}
+
 bool WidgetControls::hasItem(std::string_view array, int item) const
 {
     return arrayItem(array, item) != nullptr;
@@ -59,6 +66,8 @@ bool WidgetControls::setVisible(const ControlId &control, bool visible)
     QWidget *target = widget(control);
     if (!target)
         return false;
+    if (target->isHidden() == visible && qobject_cast<QRadioButton *>(target))
+        repaintContainerOf(target);
     target->setVisible(visible);
     return true;
 }
@@ -68,6 +77,8 @@ bool WidgetControls::setCaption(const ControlId &control, const QString &caption
     auto *button = qobject_cast<QAbstractButton *>(widget(control));
     if (!button)
         return false;
+    if (button->text() != caption && qobject_cast<QRadioButton *>(button))
+        repaintContainerOf(button);
     button->setText(caption);
     return true;
 }
