@@ -6,11 +6,17 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QResource>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 
 #if defined(Q_OS_UNIX)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 namespace brelloq {
@@ -108,12 +114,27 @@ Decoded decodeResource(const PictureRow &row)
     return decoded;
 }
 
+// The decoders' working memory, several megabytes in all, is freed but kept by the allocator
+// for reuse. Nothing of that size is allocated again, so it is handed back to the system before
+// the window allocates its own buffers.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 QList<Decoded> decodeRows(const QList<PictureRow> &rows,
                           const std::function<Decoded(const PictureRow &)> &decodeOf,
                           PictureStore::Decoding decoding)
 {
-    if (decoding == PictureStore::Decoding::Parallel)
-        return QtConcurrent::blockingMapped(rows, decodeOf);
+    if (decoding == PictureStore::Decoding::Parallel) {
+        // The calling thread decodes too. With it, the pool leaves one core to the main
+        // thread, which builds the window in the meantime.
+        QThreadPool pool;
+        pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 2));
+        return QtConcurrent::blockingMapped(&pool, rows, decodeOf);
+    }
     QList<Decoded> results;
     for (const PictureRow &row : rows)
         results.append(decodeOf(row));
@@ -157,7 +178,9 @@ PictureStore PictureStore::decode(const QList<PictureRow> &rows, const ByteSourc
 PictureStore PictureStore::builtIn(Decoding decoding)
 {
     const QList<PictureRow> rows = PictureCatalogue::builtIn();
-    return PictureStore(collect(rows, decodeRows(rows, decodeResource, decoding)));
+    const QList<Decoded> results = decodeRows(rows, decodeResource, decoding);
+    returnFreedMemory();
+    return PictureStore(collect(rows, results));
 }
 
 const QImage &PictureStore::picture(const QString &owner) const

@@ -2,11 +2,13 @@
 #include "startup.h"
 
 #include "mainwindow.h"
+#include "picturebox.h"
 #include "version.h"
 #include "viewerfont.h"
 #include "windowlayout.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <cstdio>
 #include <future>
@@ -24,11 +26,33 @@ void prepareApplication()
     QApplication::setFont(viewerFont());
 }
 
+namespace {
+
+// The first frame of a new window pays for loading the font, rasterising its glyphs and
+// drawing every control's look. Drawn once into a scratch image while the pictures are still
+// decoding, all of that is cached by the time the window is shown. The pictures themselves need
+// no such preparation, so the scratch image covers only the controls and stays small.
+void drawControlsOnceOffScreen(QWidget &window)
+{
+    QRect controls;
+    for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !dynamic_cast<const PictureBox *>(child))
+            controls |= child->geometry();
+    }
+    const qreal ratio = window.devicePixelRatioF();
+    QImage scratch(controls.size() * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    window.render(&scratch, QPoint(), QRegion(controls));
+}
+
+} // namespace
+
 std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 {
     auto pictures =
         std::async(std::launch::async, [decoding] { return PictureStore::builtIn(decoding); });
     auto window = std::make_unique<MainWindow>();
+    drawControlsOnceOffScreen(*window);
     window->setPictures(pictures.get());
     return window;
 }
