@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// Frames and option buttons paint from cached pictures of their looks. Whatever the cache holds,
+// they must come out exactly as the style draws a plain group box and radio button.
+#include "framewidget.h"
+#include "optionbuttonwidget.h"
+#include "startup.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+using namespace brelloq;
+
+namespace {
+
+// A frame holding one option button, on a window of its own, built from either kind of widget.
+template<typename Frame, typename Option>
+std::unique_ptr<QWidget> framedOption(const QString &title, const QString &caption, bool checked)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(250, 110);
+    auto *frame = new Frame(title, window.get());
+    frame->setGeometry(8, 8, 225, 90);
+    auto *option = new Option(caption, frame);
+    option->setGeometry(16, 32, 105, 17);
+    option->setChecked(checked);
+    return window;
+}
+
+QImage picture(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The largest difference in any colour channel of any pixel. A cached look with transparency is
+// blended in one step rather than drawn in place, which may round antialiased edges one level
+// differently; anything more is a wrong look.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = std::max({largest, std::abs(qRed(lineA[x]) - qRed(lineB[x])),
+                                std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
+                                std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
+        }
+    }
+    return largest;
+}
+
+constexpr int roundingLevels = 1;
+
+} // namespace
+
+class LooksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void looksMatchTheStyle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("model frame, unselected") << QString() << "A630" << false;
+        QTest::newRow("model frame, selected") << QString() << "C975, C980" << true;
+        QTest::newRow("brand frame") << "Brand"
+                                     << "Sagem" << true;
+        QTest::newRow("caption reaching the box's edge")
+            << QString() << "V30x, V40x, V50x" << false;
+    }
+
+    void looksMatchTheStyle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        QFETCH(bool, checked);
+        const auto cached = framedOption<FrameWidget, OptionButtonWidget>(title, caption, checked);
+        const auto plain = framedOption<QGroupBox, QRadioButton>(title, caption, checked);
+        QCOMPARE_LE(largestDifference(picture(*cached), picture(*plain)), roundingLevels);
+    }
+
+    void aChangedButtonIsNotDrawnFromItsOldLook()
+    {
+        const auto cached = framedOption<FrameWidget, OptionButtonWidget>({}, "A630", false);
+        picture(*cached);
+        auto *option = cached->findChild<QRadioButton *>();
+        option->setText(QStringLiteral("My C1"));
+        option->setChecked(true);
+        const auto plain = framedOption<QGroupBox, QRadioButton>({}, "My C1", true);
+        QCOMPARE_LE(largestDifference(picture(*cached), picture(*plain)), roundingLevels);
+    }
+};
+
+QTEST_MAIN(LooksTest)
+#include "tst_looks.moc"
