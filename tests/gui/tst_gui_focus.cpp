@@ -78,9 +78,7 @@ private slots:
         m_window = std::make_unique<ProgramWindow>(*m_server);
         QVERIFY2(m_window->isShown(), qPrintable(m_window->error()));
         const ViewCheck check(*m_pictures);
-        const QImage shot = settledScreenshot(*m_window, [&](const QImage &image) {
-            return check.shows(image, ViewerRules().view());
-        });
+        const QImage shot = check.settledOn(*m_window, ViewerRules().view());
         QVERIFY(check.shows(shot, ViewerRules().view()));
         QVERIFY(m_window->focusWindow());
     }
@@ -94,8 +92,7 @@ private slots:
         ViewerRules rules;
         rules.click(QStringLiteral("Option1"));
         const ViewCheck check(*m_pictures);
-        const QImage shot = settledScreenshot(
-            *m_window, [&](const QImage &image) { return check.shows(image, rules.view()); });
+        const QImage shot = check.settledOn(*m_window, rules.view());
         const QString fault = check.mismatch(shot, rules.view());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

@@ -51,8 +51,7 @@ private:
         if (!m_window->click(point))
             return QStringLiteral("xdotool could not click");
         rules.click(control);
-        const QImage shot = settledScreenshot(
-            *m_window, [&](const QImage &image) { return m_check->shows(image, rules.view()); });
+        const QImage shot = m_check->settledOn(*m_window, rules.view());
         m_lastShot = shot;
         const QString fault = m_check->mismatch(shot, rules.view());
         return fault.isEmpty()
@@ -93,8 +92,7 @@ private slots:
         const ViewerRules rules;
         const ExpectedView stored{{0}, {0, 4, 5, 6, 7, 8, 9}, true};
         QCOMPARE(describe(rules.view()), describe(stored));
-        const QImage shot = settledScreenshot(
-            *m_window, [&](const QImage &image) { return m_check->shows(image, stored); });
+        const QImage shot = m_check->settledOn(*m_window, stored);
         const QString fault = m_check->mismatch(shot, stored);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + keepForInspection(shot, "start state")));
         for (int slot = 1; slot <= 32; ++slot) {

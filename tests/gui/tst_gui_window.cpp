@@ -97,8 +97,7 @@ private:
             if (!window.click(ScreenLayout::clickPoint(control.toStdString())))
                 return false;
             rules.click(control);
-            const QImage shot = settledScreenshot(
-                window, [&](const QImage &image) { return check.shows(image, rules.view()); });
+            const QImage shot = check.settledOn(window, rules.view());
             if (!check.shows(shot, rules.view()))
                 return false;
         }
@@ -172,8 +171,7 @@ private slots:
         ProgramWindow window(*m_server);
         QVERIFY2(window.isShown(), qPrintable(window.error()));
         const ViewCheck check(*m_pictures);
-        const QImage opened = settledScreenshot(
-            window, [&](const QImage &image) { return check.shows(image, ViewerRules().view()); });
+        const QImage opened = check.settledOn(window, ViewerRules().view());
         QVERIFY(check.shows(opened, ViewerRules().view()));
         QVERIFY(walk(window, road));
 

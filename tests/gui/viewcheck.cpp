@@ -156,6 +156,11 @@ QImage settledScreenshot(const ProgramWindow &window,
     return shot;
 }
 
+QImage ViewCheck::settledOn(const ProgramWindow &window, const ExpectedView &expected) const
+{
+    return settledScreenshot(window, [&](const QImage &image) { return shows(image, expected); });
+}
+
 QString keepForInspection(const QImage &shot, const QString &what)
 {
     QString name = what;

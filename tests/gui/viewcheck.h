@@ -21,6 +21,8 @@ public:
     bool shows(const QImage &shot, const ExpectedView &expected) const;
     // Empty when the screenshot shows the view; otherwise what differs and what it shows.
     QString mismatch(const QImage &shot, const ExpectedView &expected) const;
+    // The window's screenshot once it has settled showing the view, or when the time is up.
+    QImage settledOn(const ProgramWindow &window, const ExpectedView &expected) const;
 
     QImage expectedBoardSpot(const ExpectedView &view, QRgb background) const;
     QImage expectedCard(const ExpectedView &view) const;

@@ -3,13 +3,12 @@
 // a picture in a format the window's decoders were not meant for cannot slip in.
 
 #include "picturecatalogue.h"
+#include "picturefixtures.h"
 #include "pictureheaders.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 #include <QSet>
 #include <QtTest>
 
@@ -50,23 +49,8 @@ QByteArray makeGif(const QByteArray &version, int paletteBits, bool transparent,
     return gif;
 }
 
-QByteArray qtEncoded(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QImage sampleImage()
-{
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(QColor(10, 120, 200));
-    return image;
-}
+// The size of the small pictures that Qt's own writers make for the reader's checks.
+constexpr QSize sampleSize(16, 16);
 
 } // namespace
 
@@ -208,8 +192,8 @@ void PictureFormatsTest::jpegReaderTellsFrameTypeAndSampling_data()
     QTest::addColumn<int>("frameMarker");
     QTest::addColumn<int>("lumaSampling");
     // Qt's writer always subsamples the chroma: exactly what the stored boards must not do.
-    QTest::newRow("qt baseline") << qtEncoded(sampleImage(), "jpeg") << 0xC0 << 0x22;
-    QTest::newRow("qt progressive") << qtEncoded(sampleImage(), "jpeg", true) << 0xC2 << 0x22;
+    QTest::newRow("qt baseline") << PictureFixtures::jpeg(sampleSize, false) << 0xC0 << 0x22;
+    QTest::newRow("qt progressive") << PictureFixtures::jpeg(sampleSize, true) << 0xC2 << 0x22;
 }
 
 void PictureFormatsTest::jpegReaderTellsFrameTypeAndSampling()
@@ -269,7 +253,7 @@ void PictureFormatsTest::gifReaderTellsPaletteTransparencyAndFrames()
 
 void PictureFormatsTest::bmpAndIcoReaderTellRowOrderAndDepth()
 {
-    QByteArray bmp = qtEncoded(sampleImage(), "bmp");
+    QByteArray bmp = PictureFixtures::bmp(sampleSize);
     PictureHeaders h = readPictureHeaders(bmp);
     QCOMPARE(h.container, Container::Bmp);
     QCOMPARE(h.bmp.bitCount, 24);
@@ -282,7 +266,7 @@ void PictureFormatsTest::bmpAndIcoReaderTellRowOrderAndDepth()
     QCOMPARE(h.size, QSize(16, 16));
 
     // Qt writes icons with 32 bits a pixel, which a 16-colour icon must not have.
-    const PictureHeaders ico = readPictureHeaders(qtEncoded(sampleImage(), "ico"));
+    const PictureHeaders ico = readPictureHeaders(PictureFixtures::ico(sampleSize));
     QVERIFY2(ico.error.isEmpty(), qPrintable(ico.error));
     QCOMPARE(ico.container, Container::Ico);
     QCOMPARE(ico.ico.entries, 1);
