@@ -30,7 +30,6 @@ public:
     static QImage decodeOne(const PictureRow &row, const QByteArray &bytes);
 
     const QImage &picture(const QString &owner) const;
-    qsizetype count() const { return m_pictures.size(); }
     qsizetype pixelBytes() const;
 
 private:

@@ -7,6 +7,20 @@
 
 namespace brelloq {
 
+namespace {
+
+// Option buttons change a column at a time: a brand switch shows, hides and recaptions up to 32
+// of them. Repainting their frame as one rectangle costs the window far less than tracking
+// dozens of button-shaped dirty areas, each painted and flushed on its own.
+void repaintContainerOf(QWidget *optionButton)
+{
+    QWidget *container = optionButton->parentWidget();
+    if (container && container != optionButton->window())
+        container->update();
+}
+
+} // namespace
+
 void WidgetControls::addControl(std::string_view name, QWidget *widget)
 {
     m_controls[name] = widget;
@@ -47,13 +61,6 @@ QWidget *WidgetControls::widget(const ControlId &control) const
 QRadioButton *WidgetControls::optionButton(const ControlId &control) const
 {
     return qobject_cast<QRadioButton *>(widget(control));
-}
-
-void WidgetControls::repaintContainerOf(QWidget *optionButton)
-{
-    QWidget *container = optionButton->parentWidget();
-    if (container && container != optionButton->window())
-        container->update();
 }
 
 bool WidgetControls::hasItem(std::string_view array, int item) const

@@ -38,10 +38,6 @@ public:
 private:
     QWidget *widget(const ControlId &control) const;
     QRadioButton *optionButton(const ControlId &control) const;
-    // Option buttons change a column at a time: a brand switch shows, hides and recaptions up
-    // to 32 of them. Repainting their frame as one rectangle costs the window far less than
-    // tracking dozens of button-shaped dirty areas, each painted and flushed on its own.
-    static void repaintContainerOf(QWidget *optionButton);
 
     // Keyed by the layout's own names, which live as long as the program: a click looks up
     // a hundred controls and should not build a string for each.
