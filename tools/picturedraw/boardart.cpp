@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <cmath>
 
+namespace picturedraw {
+
 namespace {
 
 const QColor gold(214, 172, 78);
@@ -262,9 +264,9 @@ void paintJoystick(QPainter &p, const QRectF &r, double scale)
 bool BoardPlacer::isFree(const QRectF &rect, double margin) const
 {
     const QRectF padded = rect.adjusted(-margin, -margin, margin, margin);
-    if (!layout_.outline.contains(padded))
+    if (!m_layout.outline.contains(padded))
         return false;
-    for (const QRectF &other : taken_) {
+    for (const QRectF &other : m_taken) {
         if (other.intersects(padded))
             return false;
     }
@@ -273,14 +275,14 @@ bool BoardPlacer::isFree(const QRectF &rect, double margin) const
 
 void BoardPlacer::add(const BoardPart &part, double margin)
 {
-    layout_.parts.push_back(part);
-    taken_.push_back(part.rect.adjusted(-margin, -margin, margin, margin));
+    m_layout.parts.push_back(part);
+    m_taken.push_back(part.rect.adjusted(-margin, -margin, margin, margin));
 }
 
 bool BoardPlacer::place(SeededRandom &random, PartKind kind, QSizeF size, double margin,
                         const QRectF &within)
 {
-    const QRectF area = within.isNull() ? QRectF(QPointF(0, 0), layout_.size) : within;
+    const QRectF area = within.isNull() ? QRectF(QPointF(0, 0), m_layout.size) : within;
     for (int attempt = 0; attempt < 300; ++attempt) {
         const QRectF rect(
             random.real(area.left(), std::max(area.left(), area.right() - size.width())),
@@ -298,11 +300,11 @@ void BoardPlacer::fillTraces(SeededRandom &random, int count)
 {
     for (int i = 0; i < count; ++i) {
         QPolygonF trace;
-        QPointF at(random.real(0, layout_.size.width()), random.real(0, layout_.size.height()));
+        QPointF at(random.real(0, m_layout.size.width()), random.real(0, m_layout.size.height()));
         trace << at;
         const int bends = random.range(2, 5);
         for (int b = 0; b < bends; ++b) {
-            const double length = random.real(10, 60) * layout_.partScale;
+            const double length = random.real(10, 60) * m_layout.partScale;
             switch (random.range(0, 3)) {
             case 0:
                 at += QPointF(length, 0);
@@ -319,13 +321,13 @@ void BoardPlacer::fillTraces(SeededRandom &random, int count)
             }
             trace << at;
         }
-        layout_.traces.push_back(trace);
+        m_layout.traces.push_back(trace);
     }
 }
 
 void BoardPlacer::fillPassives(SeededRandom &random, int count, const QRectF &within)
 {
-    const double s = layout_.partScale;
+    const double s = m_layout.partScale;
     const std::vector<QColor> bodies{QColor(196, 170, 120), QColor(40, 40, 40),
                                      QColor(170, 140, 96), QColor(120, 96, 70)};
     for (int i = 0; i < count; ++i) {
@@ -334,7 +336,7 @@ void BoardPlacer::fillPassives(SeededRandom &random, int count, const QRectF &wi
         const double width = (large ? 2.6 : 1.8) * s;
         const QSizeF size = random.chance(50) ? QSizeF(length, width) : QSizeF(width, length);
         const QColor body = bodies[static_cast<size_t>(random.range(0, 3))];
-        const QRectF area = within.isNull() ? QRectF(QPointF(0, 0), layout_.size) : within;
+        const QRectF area = within.isNull() ? QRectF(QPointF(0, 0), m_layout.size) : within;
         for (int attempt = 0; attempt < 12; ++attempt) {
             const QRectF rect(random.real(area.left(), area.right() - size.width()),
                               random.real(area.top(), area.bottom() - size.height()), size.width(),
@@ -468,3 +470,5 @@ void paintPart(QPainter &p, const BoardPart &part, const BoardLayout &layout,
     }
     }
 }
+
+} // namespace picturedraw

@@ -7,8 +7,11 @@
 #include <QString>
 #include <vector>
 
-class DrawFonts;
 class QPainter;
+
+namespace picturedraw {
+
+class DrawFonts;
 class SeededRandom;
 
 enum class PartKind
@@ -55,7 +58,7 @@ struct BoardLayout
 class BoardPlacer
 {
 public:
-    explicit BoardPlacer(BoardLayout &layout) : layout_(layout) {}
+    explicit BoardPlacer(BoardLayout &layout) : m_layout(layout) {}
 
     bool isFree(const QRectF &rect, double margin) const;
     void add(const BoardPart &part, double margin = 1.5);
@@ -66,8 +69,8 @@ public:
     void fillPassives(SeededRandom &random, int count, const QRectF &within = {});
 
 private:
-    BoardLayout &layout_;
-    std::vector<QRectF> taken_;
+    BoardLayout &m_layout;
+    std::vector<QRectF> m_taken;
 };
 
 QPainterPath boardOutline(QSizeF size, int shapeVariant);
@@ -75,3 +78,5 @@ QPainterPath boardOutline(QSizeF size, int shapeVariant);
 void paintBoard(QPainter &painter, const BoardLayout &layout, const DrawFonts &fonts);
 void paintPart(QPainter &painter, const BoardPart &part, const BoardLayout &layout,
                const DrawFonts &fonts);
+
+} // namespace picturedraw

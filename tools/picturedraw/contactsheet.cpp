@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace picturedraw {
+
 namespace {
 
 constexpr int sheetWidth = 2800;
@@ -58,3 +60,5 @@ QImage makeContactSheet(const QList<brelloq::PictureRow> &rows, const QString &p
     }
     return sheet;
 }
+
+} // namespace picturedraw

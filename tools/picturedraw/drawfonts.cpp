@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace picturedraw {
+
 QString DrawFonts::load()
 {
     for (const char *path : {regularPath, boldPath}) {
@@ -13,14 +15,14 @@ QString DrawFonts::load()
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty())
             return QStringLiteral("font %1 has no family").arg(path);
-        family_ = families.first();
+        m_family = families.first();
     }
     return {};
 }
 
 QFont DrawFonts::sans(int pixelSize, bool bold) const
 {
-    QFont font(family_);
+    QFont font(m_family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoFontMerging);
@@ -28,3 +30,5 @@ QFont DrawFonts::sans(int pixelSize, bool bold) const
     font.setKerning(true);
     return font;
 }
+
+} // namespace picturedraw

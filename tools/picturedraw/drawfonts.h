@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+namespace picturedraw {
+
 // The pictures' text comes from fixed font files, never from whatever the system resolves a
 // family name to, so that every machine draws the same glyphs.
 class DrawFonts
@@ -18,5 +20,7 @@ public:
     QFont sans(int pixelSize, bool bold = false) const;
 
 private:
-    QString family_;
+    QString m_family;
 };
+
+} // namespace picturedraw

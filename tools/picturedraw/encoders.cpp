@@ -8,6 +8,8 @@
 #include <memory>
 #include <turbojpeg.h>
 
+namespace picturedraw {
+
 namespace {
 
 constexpr int jpegQuality = 85;
@@ -235,3 +237,5 @@ EncodeResult encodePicture(const QImage &image, brelloq::PictureFormat format)
     }
     return {{}, QStringLiteral("unknown format")};
 }
+
+} // namespace picturedraw

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+namespace picturedraw {
+
 struct EncodeResult
 {
     QByteArray bytes;
@@ -20,3 +22,5 @@ EncodeResult encodeBmp24(const QImage &image);
 EncodeResult encodeIco4(const QImage &image);
 
 EncodeResult encodePicture(const QImage &image, brelloq::PictureFormat format);
+
+} // namespace picturedraw

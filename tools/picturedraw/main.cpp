@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+namespace picturedraw {
+
 using brelloq::PictureRow;
 
 namespace {
@@ -64,14 +66,8 @@ int drawAll(const QList<PictureRow> &rows, const QString &outputDir, const DrawF
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run(const QStringList &args)
 {
-    // Drawing needs no screen; the offscreen platform keeps the tool usable on a build machine.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
     const bool sheet = !args.isEmpty() && args.first() == QLatin1String("--contact-sheet");
     if (sheet ? args.size() != 4 : args.size() != 2)
         return usage();
@@ -98,4 +94,15 @@ int main(int argc, char *argv[])
     if (!image.save(args[3], "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(args[3]));
     return 0;
+}
+
+} // namespace
+} // namespace picturedraw
+
+int main(int argc, char *argv[])
+{
+    // Drawing needs no screen; the offscreen platform keeps the tool usable on a build machine.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return picturedraw::run(app.arguments().mid(1));
 }

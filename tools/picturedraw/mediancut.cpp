@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace picturedraw {
+
 namespace {
 
 struct ColourCount
@@ -200,3 +202,5 @@ IndexedPicture mapToPalette(const QImage &source, const QVector<QRgb> &palette)
     return mapPixels(source.convertToFormat(QImage::Format_RGB32), palette,
                      static_cast<int>(palette.size()));
 }
+
+} // namespace picturedraw

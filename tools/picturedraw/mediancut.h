@@ -6,6 +6,8 @@
 #include <QVector>
 #include <cstdint>
 
+namespace picturedraw {
+
 struct IndexedPicture
 {
     QVector<QRgb> palette;        // exactly the requested number of entries
@@ -20,3 +22,5 @@ IndexedPicture quantizeMedianCut(const QImage &image, int paletteSize);
 
 // Maps every pixel to the nearest entry of a fixed palette (used for the 16-colour icon).
 IndexedPicture mapToPalette(const QImage &image, const QVector<QRgb> &palette);
+
+} // namespace picturedraw

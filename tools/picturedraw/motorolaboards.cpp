@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace picturedraw {
+
 namespace {
 
 const QColor markRed(224, 0, 0);
@@ -353,3 +355,5 @@ QImage drawMotorolaBoard(const MotorolaBoardRow &row, QSize size, const DrawFont
     drawSteps(p, row, fonts);
     return image;
 }
+
+} // namespace picturedraw

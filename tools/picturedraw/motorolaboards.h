@@ -4,7 +4,11 @@
 #include <QImage>
 #include <QSize>
 
+namespace picturedraw {
+
 class DrawFonts;
 struct MotorolaBoardRow;
 
 QImage drawMotorolaBoard(const MotorolaBoardRow &row, QSize size, const DrawFonts &fonts);
+
+} // namespace picturedraw

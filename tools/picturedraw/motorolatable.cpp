@@ -3,6 +3,8 @@
 
 #include "ownertable.h"
 
+namespace picturedraw {
+
 namespace {
 
 constexpr Marking one = Marking::GroundContact;
@@ -66,3 +68,5 @@ const MotorolaBoardRow *findMotorolaBoardRow(const QString &owner)
 {
     return findOwnerRow(motorolaBoardRows(), owner);
 }
+
+} // namespace picturedraw

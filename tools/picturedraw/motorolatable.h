@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <vector>
 
+namespace picturedraw {
+
 enum class ContactSite
 {
     TestPad,
@@ -30,3 +32,5 @@ struct MotorolaBoardRow
 
 const std::vector<MotorolaBoardRow> &motorolaBoardRows();
 const MotorolaBoardRow *findMotorolaBoardRow(const QString &owner);
+
+} // namespace picturedraw

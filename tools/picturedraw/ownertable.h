@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace picturedraw {
+
 // The drawing tables are keyed by the index's owner column, e.g. "Image1(12)".
 template<typename Row> const Row *findOwnerRow(const std::vector<Row> &rows, const QString &owner)
 {
@@ -14,3 +16,5 @@ template<typename Row> const Row *findOwnerRow(const std::vector<Row> &rows, con
     });
     return found == rows.end() ? nullptr : &*found;
 }
+
+} // namespace picturedraw

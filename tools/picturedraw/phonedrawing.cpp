@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace picturedraw {
+
 namespace {
 
 // Drawn larger and scaled down, which smooths the small shapes better than antialiasing alone.
@@ -391,3 +393,5 @@ QImage drawPhonePhoto(const PhoneRow &row, QSize size)
     }
     return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+} // namespace picturedraw

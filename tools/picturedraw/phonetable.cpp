@@ -3,6 +3,8 @@
 
 #include "ownertable.h"
 
+namespace picturedraw {
+
 namespace {
 
 constexpr QRgb silver = 0xffc4c8cc;
@@ -181,3 +183,5 @@ const PhoneRow *findPhoneRow(const QString &owner)
         return findPhoneRow(QString::fromLatin1(row->sameAs));
     return row;
 }
+
+} // namespace picturedraw

@@ -7,6 +7,8 @@
 
 class QString;
 
+namespace picturedraw {
+
 enum class PhoneShape
 {
     Bar,
@@ -57,3 +59,5 @@ struct PhoneRow
 const std::vector<PhoneRow> &phoneRows();
 // Follows sameAs, so that repeated pictures are drawn from one and the same entry.
 const PhoneRow *findPhoneRow(const QString &owner);
+
+} // namespace picturedraw

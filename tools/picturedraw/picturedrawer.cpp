@@ -12,6 +12,8 @@
 using brelloq::Owner;
 using brelloq::PictureRow;
 
+namespace picturedraw {
+
 namespace {
 
 DrawResult missing(const PictureRow &row)
@@ -57,3 +59,5 @@ DrawResult drawPicture(const PictureRow &row, const DrawFonts &fonts)
         result.error = QStringLiteral("%1 drawn at the wrong size").arg(row.owner);
     return result;
 }
+
+} // namespace picturedraw

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+namespace picturedraw {
+
 class DrawFonts;
 
 struct DrawResult
@@ -16,3 +18,5 @@ struct DrawResult
 
 // Draws the picture of one index row at the row's size, from the tool's tables for its owner.
 DrawResult drawPicture(const brelloq::PictureRow &row, const DrawFonts &fonts);
+
+} // namespace picturedraw

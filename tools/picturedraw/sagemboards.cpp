@@ -3,6 +3,7 @@
 
 #include "boardart.h"
 #include "drawfonts.h"
+#include "pinlabels.h"
 #include "sagemtable.h"
 #include "seededrandom.h"
 
@@ -11,20 +12,14 @@
 #include <algorithm>
 #include <cmath>
 
+namespace picturedraw {
+
+using namespace pinLabelArt;
+
 namespace {
 
 const QColor background(212, 212, 212);
 const QColor noteRed(210, 0, 0);
-constexpr double labelWidth = 76;
-constexpr double labelHeight = 34;
-constexpr double labelMargin = 10;
-
-struct PinLabel
-{
-    const char *pin;
-    const char *wire; // empty: a one-line label
-    QColor line;
-};
 
 // The wire colours are those of the service cable's connector pins.
 const std::vector<PinLabel> &usualPins()
@@ -58,17 +53,18 @@ const std::vector<const char *> &modulePadNames()
 }
 constexpr int wiredPad[] = {3, 2, 4, 5}; // DB9.2 TDO, DB9.3 TDI, DB9.7 TCK, DB9.8 TMS
 
-struct Wired
-{
-    PinLabel label;
-    QPointF pad; // board coordinates
-};
-
 struct SagemBoard
 {
     BoardLayout layout;
-    QRectF place; // where the board sits in the picture
-    std::vector<Wired> wires;
+    QRectF place;                // where the board sits in the picture
+    std::vector<WiredPad> wires; // pads in board coordinates
+};
+
+// Where the wire pads may go, and how large they are.
+struct PadZone
+{
+    QRectF zone;
+    double radius = 3.6;
 };
 
 bool isAreaView(SagemView view)
@@ -117,8 +113,8 @@ std::vector<QPointF> placeWirePads(BoardPlacer &placer, SeededRandom &random, co
         const QRectF rect = padRect(at, radius);
         if (!placer.isFree(rect, 3))
             continue;
-        // Neighbouring wire pads far enough apart for the lines to stay apart.
-        // and at different heights, since each line runs out sideways to its label.
+        // Neighbouring wire pads far enough apart for the lines to stay apart, and at different
+        // heights, since each line runs out sideways to its label.
         const bool crowded = std::any_of(pads.begin(), pads.end(), [&](QPointF other) {
             return QLineF(other, at).length() < 22 || std::abs(other.y() - at.y()) < 16;
         });
@@ -143,24 +139,34 @@ void addCommonParts(BoardPlacer &placer, SeededRandom &random, const QRectF &zon
         placer.place(random, PartKind::TestPad, QSizeF(4.6, 4.6) * scale, 2 * scale, zone);
 }
 
-SagemBoard generateBoard(const SagemBoardRow &row, QSize pictureSize)
+bool hasKeypad(SagemView view)
 {
-    SeededRandom random(QStringLiteral("sagem:") + QString::fromLatin1(row.owner));
-    SagemBoard board;
-    BoardLayout &layout = board.layout;
-    const bool area = isAreaView(row.view);
+    return view == SagemView::KeypadSide || view == SagemView::KeypadWithFlatCable ||
+           view == SagemView::InHousing;
+}
+
+// The board leaves a column for the pin labels on either side.
+QRectF boardPlace(const SagemBoardRow &row, QSize pictureSize)
+{
     const double margin = labelWidth + 2 * labelMargin;
     const double bottomRoom = row.displayNote ? 34 : 14;
     if (row.view == SagemView::WonuModule)
-        board.place = QRectF(margin + 4, 40, pictureSize.width() - 2 * margin - 8, 380);
-    else if (row.view == SagemView::InHousing)
-        board.place = QRectF(margin + 16, 30, pictureSize.width() - 2 * margin - 32,
-                             pictureSize.height() - 46 - bottomRoom);
-    else
-        board.place =
-            QRectF(margin + (area ? 0 : 6), 12, pictureSize.width() - 2 * margin - (area ? 0 : 12),
-                   pictureSize.height() - 12 - bottomRoom);
-    layout.size = board.place.size();
+        return QRectF(margin + 4, 40, pictureSize.width() - 2 * margin - 8, 380);
+    if (row.view == SagemView::InHousing)
+        return QRectF(margin + 16, 30, pictureSize.width() - 2 * margin - 32,
+                      pictureSize.height() - 46 - bottomRoom);
+    const bool area = isAreaView(row.view);
+    return QRectF(margin + (area ? 0 : 6), 12, pictureSize.width() - 2 * margin - (area ? 0 : 12),
+                  pictureSize.height() - 12 - bottomRoom);
+}
+
+// An area view is a crop out of a larger board, so it has no outline of its own and shows its
+// parts zoomed.
+BoardLayout bareBoard(const SagemBoardRow &row, QSizeF size, SeededRandom &random)
+{
+    BoardLayout layout;
+    layout.size = size;
+    const bool area = isAreaView(row.view);
     layout.partScale = area ? 2.3 : 1.0;
     if (area) {
         QPainterPath crop;
@@ -174,114 +180,186 @@ SagemBoard generateBoard(const SagemBoardRow &row, QSize pictureSize)
         row.view == SagemView::WonuModule
             ? QColor(30, 70, 130)
             : QColor::fromHsv(random.range(80, 160), random.range(150, 210), random.range(70, 110));
-    BoardPlacer placer(layout);
+    return layout;
+}
+
+PadZone addKeypadView(BoardPlacer &placer, const SagemBoardRow &row, const BoardLayout &layout,
+                      SeededRandom &random)
+{
     const double w = layout.size.width();
     const double h = layout.size.height();
-    const double s = layout.partScale;
+    PadZone pads{QRectF(14, 14, w - 28, h * 0.36)};
+    if (row.view == SagemView::KeypadWithFlatCable) {
+        const QRectF connector(w * 0.3, 22, w * 0.4, 10);
+        placer.add({PartKind::FlatCable, QRectF(w * 0.32, 0, w * 0.36, 23), {}, {}}, 0);
+        placer.add({PartKind::BoardConnector, connector, {}, {}}, 3);
+        pads.zone.setTop(40);
+    }
+    addKeypad(placer, layout, random);
+    if (row.boardPrint[0] != '\0')
+        placer.add({PartKind::Print,
+                    QRectF(w * 0.5 - 40, h * 0.40, 80, 13),
+                    {},
+                    QString::fromLatin1(row.boardPrint)});
+    return pads;
+}
 
-    std::vector<PinLabel> labels = usualPins();
-    if (row.serialPins)
-        labels.insert(labels.end(), serialPins().begin(), serialPins().end());
-    const int wireCount = static_cast<int>(labels.size());
+PadZone addBackSide(BoardPlacer &placer, const BoardLayout &layout, SeededRandom &random)
+{
+    const double w = layout.size.width();
+    const double h = layout.size.height();
+    placer.add({PartKind::BatteryContacts, QRectF(w * 0.3, h - 40, w * 0.4, 18), {}, {}}, 3);
+    placer.place(random, PartKind::SimHolder, {70, 56}, 4, QRectF(10, h * 0.55, w - 20, h * 0.35));
+    placer.place(random, PartKind::Shield, {w * 0.8, h * 0.24}, 4,
+                 QRectF(6, h * 0.05, w - 12, h * 0.4));
+    placer.place(random, PartKind::Shield, {w * 0.5, h * 0.14}, 4,
+                 QRectF(6, h * 0.35, w - 12, h * 0.3));
+    return {QRectF(14, 14, w - 28, h * 0.8)};
+}
 
-    QRectF padZone(14, 14, w - 28, h * 0.36);
-    double padRadius = 3.6;
+PadZone addJoystickArea(BoardPlacer &placer, const BoardLayout &layout)
+{
+    const double w = layout.size.width();
+    const double h = layout.size.height();
+    placer.add({PartKind::Joystick, QRectF(w / 2 - 30, h * 0.55 - 30, 60, 60), {}, {}}, 6);
+    placer.add({PartKind::KeyPad, QRectF(-20, h * 0.55 - 35, 70, 70), {}, {}}, 4);
+    placer.add({PartKind::KeyPad, QRectF(w - 50, h * 0.55 - 35, 70, 70), {}, {}}, 4);
+    return {QRectF(20, 20, w - 40, h * 0.35), 6};
+}
+
+PadZone addConnectorAndShieldArea(BoardPlacer &placer, const BoardLayout &layout)
+{
+    const double w = layout.size.width();
+    const double h = layout.size.height();
+    placer.add({PartKind::Shield, QRectF(-10, h * 0.58, w + 20, h * 0.5), {}, {}}, 4);
+    placer.add({PartKind::BoardConnector, QRectF(w * 0.12, h * 0.42, w * 0.76, 26), {}, {}}, 5);
+    return {QRectF(20, 20, w - 40, h * 0.32), 6};
+}
+
+// The parts that tell the view apart; they go first, so that the wire pads keep clear of them.
+PadZone addViewParts(BoardPlacer &placer, const SagemBoardRow &row, const BoardLayout &layout,
+                     SeededRandom &random)
+{
+    const double w = layout.size.width();
+    const double h = layout.size.height();
     switch (row.view) {
     case SagemView::KeypadSide:
     case SagemView::KeypadWithFlatCable:
-    case SagemView::InHousing: {
-        if (row.view == SagemView::KeypadWithFlatCable) {
-            const QRectF connector(w * 0.3, 22, w * 0.4, 10);
-            placer.add({PartKind::FlatCable, QRectF(w * 0.32, 0, w * 0.36, 23), {}, {}}, 0);
-            placer.add({PartKind::BoardConnector, connector, {}, {}}, 3);
-            padZone.setTop(40);
-        }
-        addKeypad(placer, layout, random);
-        if (row.boardPrint[0] != '\0')
-            placer.add({PartKind::Print,
-                        QRectF(w * 0.5 - 40, h * 0.40, 80, 13),
-                        {},
-                        QString::fromLatin1(row.boardPrint)});
-        break;
-    }
+    case SagemView::InHousing:
+        return addKeypadView(placer, row, layout, random);
     case SagemView::BackSide:
-        placer.add({PartKind::BatteryContacts, QRectF(w * 0.3, h - 40, w * 0.4, 18), {}, {}}, 3);
-        placer.place(random, PartKind::SimHolder, {70, 56}, 4,
-                     QRectF(10, h * 0.55, w - 20, h * 0.35));
-        placer.place(random, PartKind::Shield, {w * 0.8, h * 0.24}, 4,
-                     QRectF(6, h * 0.05, w - 12, h * 0.4));
-        placer.place(random, PartKind::Shield, {w * 0.5, h * 0.14}, 4,
-                     QRectF(6, h * 0.35, w - 12, h * 0.3));
-        padZone = QRectF(14, 14, w - 28, h * 0.8);
-        break;
+        return addBackSide(placer, layout, random);
     case SagemView::JoystickArea:
-        placer.add({PartKind::Joystick, QRectF(w / 2 - 30, h * 0.55 - 30, 60, 60), {}, {}}, 6);
-        placer.add({PartKind::KeyPad, QRectF(-20, h * 0.55 - 35, 70, 70), {}, {}}, 4);
-        placer.add({PartKind::KeyPad, QRectF(w - 50, h * 0.55 - 35, 70, 70), {}, {}}, 4);
-        padZone = QRectF(20, 20, w - 40, h * 0.35);
-        padRadius = 6;
-        break;
+        return addJoystickArea(placer, layout);
     case SagemView::ConnectorAndShieldArea:
-        placer.add({PartKind::Shield, QRectF(-10, h * 0.58, w + 20, h * 0.5), {}, {}}, 4);
-        placer.add({PartKind::BoardConnector, QRectF(w * 0.12, h * 0.42, w * 0.76, 26), {}, {}}, 5);
-        padZone = QRectF(20, 20, w - 40, h * 0.32);
-        padRadius = 6;
-        break;
+        return addConnectorAndShieldArea(placer, layout);
     case SagemView::BoardArea:
-        padZone = QRectF(20, 20, w - 40, h - 40);
-        padRadius = 6;
-        break;
+        return {QRectF(20, 20, w - 40, h - 40), 6};
     case SagemView::WonuModule:
         break;
     }
+    return {QRectF(14, 14, w - 28, h * 0.36)};
+}
 
-    if (row.view == SagemView::WonuModule) {
-        placer.add({PartKind::Print, QRectF(w / 2 - 60, 14, 120, 26), {}, QStringLiteral("Wonu")},
-                   2);
-        placer.add({PartKind::BoardConnector, QRectF(w * 0.16, h * 0.3, w * 0.68, 24), {}, {}}, 4);
-        // Two columns of printed pads, 1-4 down the left edge and 5-8 down the right, so that
-        // each wire leaves the module without crossing another pad.
-        const auto &names = modulePadNames();
-        const int perColumn = static_cast<int>(names.size()) / 2;
-        std::vector<QPointF> padCentres;
-        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-            const bool left = i < perColumn;
-            const QPointF c(left ? 18 : w - 18, h * 0.5 + 34 * (i % perColumn));
-            placer.add({PartKind::TestPad, padRect(c, 6), {}, {}}, 2);
-            const QRectF print(left ? c.x() + 9 : c.x() - 9 - 58, c.y() - 6, 58, 12);
-            placer.add({PartKind::Print,
-                        print,
-                        {},
-                        QStringLiteral("%1 %2").arg(i + 1).arg(
-                            QString::fromLatin1(names[static_cast<size_t>(i)]))},
-                       1);
-            padCentres.push_back(c);
-        }
-        for (size_t i = 0; i < usualPins().size(); ++i)
-            board.wires.push_back({usualPins()[i], padCentres[static_cast<size_t>(wiredPad[i])]});
-        addCommonParts(placer, random, QRectF(10, 44, w - 20, h * 0.3 - 50), 1.0, 3);
-        addCommonParts(placer, random, QRectF(90, h * 0.42, w - 180, h * 0.5), 1.0, 2);
-        placer.fillPassives(random, 160, QRectF(6, 40, w - 12, h - 50));
-        placer.fillTraces(random, 24);
-        return board;
-    }
+std::vector<PinLabel> wiredPins(const SagemBoardRow &row)
+{
+    std::vector<PinLabel> pins = usualPins();
+    if (row.serialPins)
+        pins.insert(pins.end(), serialPins().begin(), serialPins().end());
+    return pins;
+}
 
-    const std::vector<QPointF> pads = placeWirePads(placer, random, padZone, wireCount, padRadius);
+void addWiredPads(SagemBoard &board, BoardPlacer &placer, const SagemBoardRow &row,
+                  const PadZone &zone, SeededRandom &random)
+{
+    const std::vector<PinLabel> pins = wiredPins(row);
+    const std::vector<QPointF> pads =
+        placeWirePads(placer, random, zone.zone, static_cast<int>(pins.size()), zone.radius);
     for (size_t i = 0; i < pads.size(); ++i)
-        board.wires.push_back({labels[i], pads[i]});
-    if (row.view == SagemView::InHousing || row.view == SagemView::KeypadSide ||
-        row.view == SagemView::KeypadWithFlatCable) {
-        for (const QPointF corner : {QPointF(12, 12), QPointF(w - 12, 12)}) {
-            const QRectF hole(corner - QPointF(5, 5), QSizeF(10, 10));
-            if (placer.isFree(hole, 0))
-                placer.add({PartKind::ScrewHole, hole, {}, {}}, 2);
-        }
-        placer.place(random, PartKind::BoardConnector, {44, 9}, 3, padZone);
+        board.wires.push_back({pins[i], pads[i]});
+}
+
+void addScrewHolesAndConnector(BoardPlacer &placer, const BoardLayout &layout,
+                               const QRectF &padZone, SeededRandom &random)
+{
+    const double w = layout.size.width();
+    for (const QPointF corner : {QPointF(12, 12), QPointF(w - 12, 12)}) {
+        const QRectF hole(corner - QPointF(5, 5), QSizeF(10, 10));
+        if (placer.isFree(hole, 0))
+            placer.add({PartKind::ScrewHole, hole, {}, {}}, 2);
     }
-    addCommonParts(placer, random, area ? QRectF() : padZone, s, area ? 3 : 4);
+    placer.place(random, PartKind::BoardConnector, {44, 9}, 3, padZone);
+}
+
+// A whole board crowds its parts around the wire pads; an area view spreads fewer, larger ones
+// over the whole crop.
+void fillAroundPads(BoardPlacer &placer, const SagemBoardRow &row, const BoardLayout &layout,
+                    const QRectF &padZone, SeededRandom &random)
+{
+    const bool area = isAreaView(row.view);
+    addCommonParts(placer, random, area ? QRectF() : padZone, layout.partScale, area ? 3 : 4);
     placer.fillPassives(random, area ? 70 : 180, area ? QRectF() : padZone.adjusted(-8, -8, 8, 20));
     placer.fillTraces(random, area ? 14 : 30);
+}
+
+// Two columns of printed pads, 1-4 down the left edge and 5-8 down the right, so that each wire
+// leaves the module without crossing another pad.
+void addWonuModule(SagemBoard &board, BoardPlacer &placer, SeededRandom &random)
+{
+    const double w = board.layout.size.width();
+    const double h = board.layout.size.height();
+    placer.add({PartKind::Print, QRectF(w / 2 - 60, 14, 120, 26), {}, QStringLiteral("Wonu")}, 2);
+    placer.add({PartKind::BoardConnector, QRectF(w * 0.16, h * 0.3, w * 0.68, 24), {}, {}}, 4);
+    const auto &names = modulePadNames();
+    const int perColumn = static_cast<int>(names.size()) / 2;
+    std::vector<QPointF> padCentres;
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        const bool left = i < perColumn;
+        const QPointF c(left ? 18 : w - 18, h * 0.5 + 34 * (i % perColumn));
+        placer.add({PartKind::TestPad, padRect(c, 6), {}, {}}, 2);
+        const QRectF print(left ? c.x() + 9 : c.x() - 9 - 58, c.y() - 6, 58, 12);
+        placer.add({PartKind::Print,
+                    print,
+                    {},
+                    QStringLiteral("%1 %2").arg(i + 1).arg(
+                        QString::fromLatin1(names[static_cast<size_t>(i)]))},
+                   1);
+        padCentres.push_back(c);
+    }
+    for (size_t i = 0; i < usualPins().size(); ++i)
+        board.wires.push_back({usualPins()[i], padCentres[static_cast<size_t>(wiredPad[i])]});
+    addCommonParts(placer, random, QRectF(10, 44, w - 20, h * 0.3 - 50), 1.0, 3);
+    addCommonParts(placer, random, QRectF(90, h * 0.42, w - 180, h * 0.5), 1.0, 2);
+    placer.fillPassives(random, 160, QRectF(6, 40, w - 12, h - 50));
+    placer.fillTraces(random, 24);
+}
+
+// The row's owner seeds the whole board, so each picture keeps its layout whatever else changes.
+SagemBoard generateBoard(const SagemBoardRow &row, QSize pictureSize)
+{
+    SeededRandom random(QStringLiteral("sagem:") + QString::fromLatin1(row.owner));
+    SagemBoard board;
+    board.place = boardPlace(row, pictureSize);
+    board.layout = bareBoard(row, board.place.size(), random);
+    BoardPlacer placer(board.layout);
+    if (row.view == SagemView::WonuModule) {
+        addWonuModule(board, placer, random);
+        return board;
+    }
+    const PadZone pads = addViewParts(placer, row, board.layout, random);
+    addWiredPads(board, placer, row, pads, random);
+    if (hasKeypad(row.view))
+        addScrewHolesAndConnector(placer, board.layout, pads.zone, random);
+    fillAroundPads(placer, row, board.layout, pads.zone, random);
     return board;
+}
+
+std::vector<WiredPad> padsInPicture(const SagemBoard &board)
+{
+    std::vector<WiredPad> pads;
+    for (const WiredPad &wired : board.wires)
+        pads.push_back({wired.label, board.place.topLeft() + wired.pad});
+    return pads;
 }
 
 void drawHousing(QPainter &p, const QRectF &board)
@@ -303,71 +381,6 @@ void drawHousing(QPainter &p, const QRectF &board)
         p.drawEllipse(boss, 4, 4);
 }
 
-void drawPinLabels(QPainter &p, const SagemBoard &board, QSize pictureSize, const DrawFonts &fonts)
-{
-    struct Placed
-    {
-        const Wired *wire;
-        QPointF pad;
-        bool left;
-        double y;
-    };
-    std::vector<Placed> placed;
-    for (const Wired &wire : board.wires) {
-        const QPointF pad = board.place.topLeft() + wire.pad;
-        placed.push_back(
-            {&wire, pad, pad.x() < pictureSize.width() / 2.0, pad.y() - labelHeight / 2});
-    }
-    // Stack each side's labels in the order of their pads so that no two lines cross there.
-    for (const bool left : {true, false}) {
-        std::vector<Placed *> side;
-        for (Placed &item : placed) {
-            if (item.left == left)
-                side.push_back(&item);
-        }
-        std::sort(side.begin(), side.end(),
-                  [](const Placed *a, const Placed *b) { return a->y < b->y; });
-        double next = 8;
-        for (Placed *item : side) {
-            item->y = std::max(item->y, next);
-            next = item->y + labelHeight + 10;
-        }
-        const double overflow = next - 10 - (pictureSize.height() - 8);
-        if (overflow > 0) {
-            for (Placed *item : side)
-                item->y -= overflow;
-        }
-    }
-    for (const Placed &item : placed) {
-        const double x = item.left ? labelMargin : pictureSize.width() - labelMargin - labelWidth;
-        const QRectF box(x, item.y, labelWidth, labelHeight);
-        const QPointF start(item.left ? box.right() : box.left(), box.center().y());
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(40, 40, 40), 4.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(start, item.pad);
-        p.drawEllipse(item.pad, 7, 7);
-        p.setPen(QPen(item.wire->label.line, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(start, item.pad);
-        p.drawEllipse(item.pad, 7, 7);
-
-        p.setPen(QPen(QColor(70, 70, 70), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(box);
-        p.setPen(Qt::black);
-        const QString pin = QString::fromLatin1(item.wire->label.pin);
-        const QString wire = QString::fromLatin1(item.wire->label.wire);
-        if (wire.isEmpty()) {
-            p.setFont(fonts.sans(13, true));
-            p.drawText(box, Qt::AlignCenter, pin);
-        } else {
-            p.setFont(fonts.sans(12, true));
-            p.drawText(box.adjusted(0, 2, 0, -labelHeight / 2), Qt::AlignCenter, pin);
-            p.setFont(fonts.sans(11));
-            p.drawText(box.adjusted(0, labelHeight / 2 - 1, 0, -1), Qt::AlignCenter, wire);
-        }
-    }
-}
-
 } // namespace
 
 QImage drawSagemBoard(const SagemBoardRow &row, QSize size, const DrawFonts &fonts)
@@ -384,7 +397,7 @@ QImage drawSagemBoard(const SagemBoardRow &row, QSize size, const DrawFonts &fon
     p.translate(board.place.topLeft());
     paintBoard(p, board.layout, fonts);
     p.restore();
-    drawPinLabels(p, board, size, fonts);
+    paintPinLabels(p, placePinLabels(padsInPicture(board), size), fonts);
     if (row.displayNote) {
         p.setFont(fonts.sans(13, true));
         p.setPen(noteRed);
@@ -393,3 +406,10 @@ QImage drawSagemBoard(const SagemBoardRow &row, QSize size, const DrawFonts &fon
     }
     return image;
 }
+
+std::vector<PlacedPinLabel> sagemPinLabels(const SagemBoardRow &row, QSize size)
+{
+    return placePinLabels(padsInPicture(generateBoard(row, size)), size);
+}
+
+} // namespace picturedraw

@@ -3,6 +3,8 @@
 
 #include "ownertable.h"
 
+namespace picturedraw {
+
 const std::vector<SagemBoardRow> &sagemBoardRows()
 {
     using V = SagemView;
@@ -33,3 +35,5 @@ const SagemBoardRow *findSagemBoardRow(const QString &owner)
 {
     return findOwnerRow(sagemBoardRows(), owner);
 }
+
+} // namespace picturedraw

@@ -5,6 +5,8 @@
 
 class QString;
 
+namespace picturedraw {
+
 enum class SagemView
 {
     KeypadSide,
@@ -29,3 +31,5 @@ struct SagemBoardRow
 
 const std::vector<SagemBoardRow> &sagemBoardRows();
 const SagemBoardRow *findSagemBoardRow(const QString &owner);
+
+} // namespace picturedraw

@@ -4,17 +4,19 @@
 #include <QString>
 #include <cstdint>
 
+namespace picturedraw {
+
 // The standard distributions differ between library versions; the pictures must not.
 class SeededRandom
 {
 public:
-    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    explicit SeededRandom(const QString &key) : state_(hashKey(key)) {}
+    explicit SeededRandom(std::uint64_t seed) : m_state(seed) {}
+    explicit SeededRandom(const QString &key) : m_state(hashKey(key)) {}
 
     std::uint64_t next()
     {
         // splitmix64
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
@@ -49,5 +51,7 @@ private:
         return hash;
     }
 
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
+
+} // namespace picturedraw

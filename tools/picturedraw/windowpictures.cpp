@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace picturedraw {
+
 namespace {
 
 // The window's own face colour shows in the card's corners.
@@ -88,3 +90,5 @@ QImage drawPublisherMark(QSize size)
                   Qt::white, QColor(0, 128, 128));
     return image;
 }
+
+} // namespace picturedraw

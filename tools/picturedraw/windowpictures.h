@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSize>
 
+namespace picturedraw {
+
 class DrawFonts;
 
 QImage drawCard(QSize size);
@@ -11,3 +13,5 @@ QImage drawBanner(QSize size, const DrawFonts &fonts);
 // Drawn in the 16 Windows colours only, without antialiasing, so that the 4-bit icon keeps it
 // pixel for pixel.
 QImage drawPublisherMark(QSize size);
+
+} // namespace picturedraw

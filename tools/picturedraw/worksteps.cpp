@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksteps.h"
 
+namespace picturedraw {
+
 namespace {
 
 QString takeApart()
@@ -94,3 +96,5 @@ QStringList workSteps(StepList list, Marking marking)
     }
     return {};
 }
+
+} // namespace picturedraw

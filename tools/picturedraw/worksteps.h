@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+namespace picturedraw {
+
 enum class Marking
 {
     GroundContact, // one pad to ground
@@ -19,3 +21,5 @@ enum class StepList
 };
 
 QStringList workSteps(StepList list, Marking marking);
+
+} // namespace picturedraw
