@@ -3,8 +3,10 @@
 
 #include "drawfonts.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 namespace picturedraw {
 
@@ -33,6 +35,31 @@ void stackSide(std::vector<PlacedPinLabel *> side, QSize pictureSize)
     if (overflow > 0) {
         for (PlacedPinLabel *item : side)
             item->box.moveTop(item->box.top() - overflow);
+    }
+}
+
+bool wiresCross(const PlacedPinLabel &a, const PlacedPinLabel &b)
+{
+    return QLineF(a.lineStart, a.pad).intersects(QLineF(b.lineStart, b.pad)) ==
+           QLineF::BoundedIntersection;
+}
+
+// Stacking by pad height is not enough when a pad far from the edge sits just above one near
+// it: its line then runs under the nearer pad to a lower label. Trading the two labels' places
+// uncrosses the lines and shortens the wiring, so the trades come to an end.
+void uncrossSide(const std::vector<PlacedPinLabel *> &side)
+{
+    for (bool traded = true; traded;) {
+        traded = false;
+        for (size_t i = 0; i < side.size(); ++i) {
+            for (size_t j = i + 1; j < side.size(); ++j) {
+                if (!wiresCross(*side[i], *side[j]))
+                    continue;
+                std::swap(side[i]->box, side[j]->box);
+                std::swap(side[i]->lineStart, side[j]->lineStart);
+                traded = true;
+            }
+        }
     }
 }
 
@@ -88,10 +115,10 @@ std::vector<PlacedPinLabel> placePinLabels(const std::vector<WiredPad> &pads, QS
                 side.push_back(&item);
         }
         stackSide(side, pictureSize);
-    }
-    for (PlacedPinLabel &item : placed) {
-        const bool left = isLeftOf(item.pad, pictureSize);
-        item.lineStart = QPointF(left ? item.box.right() : item.box.left(), item.box.center().y());
+        for (PlacedPinLabel *item : side)
+            item->lineStart =
+                QPointF(left ? item->box.right() : item->box.left(), item->box.center().y());
+        uncrossSide(side);
     }
     return placed;
 }
