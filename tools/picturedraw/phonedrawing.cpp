@@ -160,8 +160,16 @@ void drawBar(QPainter &p, const QRectF &box, const PhoneView &v)
     const QRectF bodyRect(box.left(), top, box.width(), box.bottom() - top);
     drawAntenna(p, box, top, v.features, QColor(v.body));
     const double radius = bodyRect.width() * ((v.features & Slim) ? 0.14 : 0.22);
-    fillShape(p, (v.features & CurvedSides) ? curvedBody(bodyRect) : rounded(bodyRect, radius),
-              QColor(v.body));
+    const auto outline = [&](const QRectF &r) {
+        return (v.features & CurvedSides) ? curvedBody(r) : rounded(r, radius);
+    };
+    if (v.features & SideRails) {
+        const double rail = bodyRect.width() * 0.09;
+        fillShape(p, outline(bodyRect), QColor(v.trim));
+        fillShape(p, outline(bodyRect.adjusted(rail, 0, -rail, 0)), QColor(v.body));
+    } else {
+        fillShape(p, outline(bodyRect), QColor(v.body));
+    }
     const QRectF b = bodyRect;
     drawSpeaker(p, part(b, 0.36, 0.04, 0.28, 0.018));
     if (v.features & Camera)

@@ -36,6 +36,7 @@ enum PhoneFeature : unsigned
     SmallKeys = 1u << 8, // four rows of small keys under a large screen
     MonoScreen = 1u << 9,
     Oval = 1u << 10,
+    SideRails = 1u << 11, // the long sides in the trim colour, around a front in the body colour
 };
 
 struct PhoneView
@@ -44,7 +45,7 @@ struct PhoneView
     QRectF box;  // fraction of the picture
     double tilt; // degrees, clockwise
     QRgb body;
-    QRgb trim; // face, frame or second half
+    QRgb trim; // face, frame, side rails or second half
     QRgb keys;
     unsigned features;
 };
