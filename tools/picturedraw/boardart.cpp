@@ -284,10 +284,11 @@ bool BoardPlacer::place(SeededRandom &random, PartKind kind, QSizeF size, double
 {
     const QRectF area = within.isNull() ? QRectF(QPointF(0, 0), m_layout.size) : within;
     for (int attempt = 0; attempt < 300; ++attempt) {
-        const QRectF rect(
-            random.real(area.left(), std::max(area.left(), area.right() - size.width())),
-            random.real(area.top(), std::max(area.top(), area.bottom() - size.height())),
-            size.width(), size.height());
+        const double y =
+            random.real(area.top(), std::max(area.top(), area.bottom() - size.height()));
+        const double x =
+            random.real(area.left(), std::max(area.left(), area.right() - size.width()));
+        const QRectF rect(QPointF(x, y), size);
         if (isFree(rect, margin)) {
             add(BoardPart{kind, rect, {}, {}}, 0);
             return true;
@@ -300,7 +301,9 @@ void BoardPlacer::fillTraces(SeededRandom &random, int count)
 {
     for (int i = 0; i < count; ++i) {
         QPolygonF trace;
-        QPointF at(random.real(0, m_layout.size.width()), random.real(0, m_layout.size.height()));
+        const double y = random.real(0, m_layout.size.height());
+        const double x = random.real(0, m_layout.size.width());
+        QPointF at(x, y);
         trace << at;
         const int bends = random.range(2, 5);
         for (int b = 0; b < bends; ++b) {
@@ -338,9 +341,9 @@ void BoardPlacer::fillPassives(SeededRandom &random, int count, const QRectF &wi
         const QColor body = bodies[static_cast<size_t>(random.range(0, 3))];
         const QRectF area = within.isNull() ? QRectF(QPointF(0, 0), m_layout.size) : within;
         for (int attempt = 0; attempt < 12; ++attempt) {
-            const QRectF rect(random.real(area.left(), area.right() - size.width()),
-                              random.real(area.top(), area.bottom() - size.height()), size.width(),
-                              size.height());
+            const double y = random.real(area.top(), area.bottom() - size.height());
+            const double x = random.real(area.left(), area.right() - size.width());
+            const QRectF rect(QPointF(x, y), size);
             if (isFree(rect, 0.6 * s)) {
                 add(BoardPart{PartKind::Passive, rect, body, {}}, 0.4 * s);
                 break;

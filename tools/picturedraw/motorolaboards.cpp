@@ -58,7 +58,10 @@ QRectF padRect(QPointF centre)
 
 QColor maskColour(SeededRandom &random)
 {
-    return QColor::fromHsv(random.range(95, 175), random.range(140, 210), random.range(85, 125));
+    const int value = random.range(85, 125);
+    const int saturation = random.range(140, 210);
+    const int hue = random.range(95, 175);
+    return QColor::fromHsv(hue, saturation, value);
 }
 
 // Every row that shares the board key contributes its contacts, so the shared drawing is the
@@ -121,7 +124,9 @@ BoardLayout generateBoard(const QString &key)
         placer.place(random, PartKind::SimHolder, {42, 34}, 3);
     const int shields = random.range(2, 3);
     for (int i = 0; i < shields; ++i) {
-        const QSizeF size(w * random.real(0.4, 0.8), h * random.real(0.1, 0.2));
+        const double height = random.real(0.1, 0.2);
+        const double width = random.real(0.4, 0.8);
+        const QSizeF size(w * width, h * height);
         placer.place(random, PartKind::Shield, size, 4);
     }
     for (int i = random.range(1, 2); i > 0; --i) {
@@ -130,8 +135,9 @@ BoardLayout generateBoard(const QString &key)
     }
     for (int i = random.range(6, 9); i > 0; --i) {
         const double side = random.range(14, 28);
-        placer.place(random, random.chance(50) ? PartKind::QuadChip : PartKind::BgaChip,
-                     {side, side * random.real(0.8, 1.2)}, 3);
+        const double aspect = random.real(0.8, 1.2);
+        const PartKind kind = random.chance(50) ? PartKind::QuadChip : PartKind::BgaChip;
+        placer.place(random, kind, {side, side * aspect}, 3);
     }
     if (random.chance(50))
         placer.place(random, PartKind::MemoryChip, {38, 20}, 3);
@@ -144,8 +150,9 @@ BoardLayout generateBoard(const QString &key)
                                  .arg(QLatin1Char("RCUJL"[random.range(0, 4)]))
                                  .arg(random.range(1, 950));
         const QSizeF size(text.size() * 3.6, 5);
-        const QRectF at(random.real(6, w - size.width() - 6), random.real(6, h - 12), size.width(),
-                        size.height());
+        const double y = random.real(6, h - 12);
+        const double x = random.real(6, w - size.width() - 6);
+        const QRectF at(QPointF(x, y), size);
         if (placer.isFree(at, 0.5))
             placer.add({PartKind::Print, at, {}, text}, 0.5);
     }

@@ -108,8 +108,9 @@ std::vector<QPointF> placeWirePads(BoardPlacer &placer, SeededRandom &random, co
 {
     std::vector<QPointF> pads;
     for (int attempt = 0; attempt < 2000 && static_cast<int>(pads.size()) < count; ++attempt) {
-        const QPointF at(random.real(zone.left(), zone.right()),
-                         random.real(zone.top(), zone.bottom()));
+        const double y = random.real(zone.top(), zone.bottom());
+        const double x = random.real(zone.left(), zone.right());
+        const QPointF at(x, y);
         const QRectF rect = padRect(at, radius);
         if (!placer.isFree(rect, 3))
             continue;
@@ -131,8 +132,9 @@ void addCommonParts(BoardPlacer &placer, SeededRandom &random, const QRectF &zon
 {
     for (int i = 0; i < chips; ++i) {
         const double side = random.range(14, 26) * scale;
-        placer.place(random, random.chance(50) ? PartKind::QuadChip : PartKind::BgaChip,
-                     {side, side * random.real(0.8, 1.25)}, 3 * scale, zone);
+        const double aspect = random.real(0.8, 1.25);
+        const PartKind kind = random.chance(50) ? PartKind::QuadChip : PartKind::BgaChip;
+        placer.place(random, kind, {side, side * aspect}, 3 * scale, zone);
     }
     placer.place(random, PartKind::Crystal, QSizeF(8, 4.5) * scale, 2, zone);
     for (int i = random.range(5, 9); i > 0; --i)
@@ -176,10 +178,14 @@ BoardLayout bareBoard(const SagemBoardRow &row, QSizeF size, SeededRandom &rando
         layout.outline =
             boardOutline(layout.size, row.view == SagemView::WonuModule ? 0 : random.range(0, 3));
     }
-    layout.mask =
-        row.view == SagemView::WonuModule
-            ? QColor(30, 70, 130)
-            : QColor::fromHsv(random.range(80, 160), random.range(150, 210), random.range(70, 110));
+    if (row.view == SagemView::WonuModule) {
+        layout.mask = QColor(30, 70, 130);
+    } else {
+        const int value = random.range(70, 110);
+        const int saturation = random.range(150, 210);
+        const int hue = random.range(80, 160);
+        layout.mask = QColor::fromHsv(hue, saturation, value);
+    }
     return layout;
 }
 

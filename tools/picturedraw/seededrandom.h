@@ -6,7 +6,9 @@
 
 namespace picturedraw {
 
-// The standard distributions differ between library versions; the pictures must not.
+// The standard distributions differ between library versions; the pictures must not. Nor may
+// they depend on the compiler: a call's arguments are evaluated in an order of its choosing, so
+// two draws never share one call, each is a statement of its own.
 class SeededRandom
 {
 public:
