@@ -7,11 +7,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    brelloq::prepareApplication();
     std::unique_ptr<brelloq::MainWindow> window;
     try {
+        brelloq::prepareApplication();
         window = brelloq::createMainWindow();
-    } catch (const brelloq::PictureError &error) {
+    } catch (const brelloq::ViewerError &error) {
         brelloq::reportStartFailure(error);
         return 1;
     }

@@ -26,6 +26,7 @@ PLACES = {
     "desktop entry": f"share/applications/{APPLICATION_ID}.desktop",
     "metainfo": f"share/metainfo/{APPLICATION_ID}.metainfo.xml",
     "icon": f"share/icons/hicolor/32x32/apps/{APPLICATION_ID}.png",
+    "caption font licence": f"share/doc/{PROGRAM}/caption-font-licence.txt",
 }
 
 

@@ -57,7 +57,7 @@ std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
     return window;
 }
 
-void reportStartFailure(const PictureError &error)
+void reportStartFailure(const ViewerError &error)
 {
     std::fprintf(stderr, "brelloq-database: %s\n", qPrintable(error.message()));
     // With no screen to show it on, a message box would wait for ever instead of exiting.

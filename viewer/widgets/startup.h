@@ -9,7 +9,8 @@ namespace brelloq {
 
 class MainWindow;
 
-// Names the application and gives it the window's style and default font.
+// Names the application and gives it the window's style and default font. Throws ViewerError
+// if the font cannot be loaded.
 void prepareApplication();
 
 // Creates the window with every stored picture attached; the pictures decode while the
@@ -18,6 +19,6 @@ std::unique_ptr<MainWindow>
 createMainWindow(PictureStore::Decoding decoding = PictureStore::Decoding::Parallel);
 
 // Tells the user why the program cannot start.
-void reportStartFailure(const PictureError &error);
+void reportStartFailure(const ViewerError &error);
 
 } // namespace brelloq
