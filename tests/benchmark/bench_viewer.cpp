@@ -10,6 +10,7 @@
 // handler's share from the painting's.
 #include "clickhandlers.h"
 #include "mainwindow.h"
+#include "picturebox.h"
 #include "picturestore.h"
 #include "procedures.h"
 #include "runtimeerror.h"
@@ -51,16 +52,21 @@ constexpr RepaintMode repaintModes[] = {
 // Counts the paint events that reach a widget, to prove that the repaint being timed happens.
 class PaintCounter : public QObject
 {
+    Q_OBJECT
+
 public:
-    int paints = 0;
+    int paints() const { return m_paints; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            ++paints;
+            ++m_paints;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    int m_paints = 0;
 };
 
 // The window under test, shown and settled, with clicks that neither end the program nor open
@@ -82,9 +88,10 @@ public:
         settle();
     }
 
-    QAbstractButton *button(std::string_view name) const
+    // Found by the stored name, which every widget carries as its object name.
+    QAbstractButton *button(const QString &name) const
     {
-        auto *found = qobject_cast<QAbstractButton *>(m_window->controls().control(name));
+        auto *found = m_window->findChild<QAbstractButton *>(name);
         if (!found)
             throw std::logic_error("no such button");
         return found;
@@ -113,12 +120,12 @@ public:
         button("Option11")->click();
         settle();
         PaintCounter counter;
-        QWidget *board = m_window->controls().arrayItem("Image1", 9);
+        QWidget *board = m_window->widgets().picture(ControlId::image1(9));
         board->installEventFilter(&counter);
         button("Option10")->click();
         repaint(wholeWindow);
         board->removeEventFilter(&counter);
-        if (counter.paints == 0)
+        if (counter.paints() == 0)
             throw std::runtime_error("a click was not repainted before the timing ended");
     }
 
@@ -192,18 +199,18 @@ void timeClicks(benchmark::State &state, Fixture &fixture, const RepaintMode &mo
 std::vector<ClickBenchmark> clickBenchmarks(Fixture &fixture)
 {
     // Buttons are looked up here, outside the timing.
-    const auto clickOf = [&fixture](std::string_view name) -> Step {
+    const auto clickOf = [&fixture](const QString &name) -> Step {
         return [button = fixture.button(name)] { button->click(); };
     };
-    const auto clicksOf = [clickOf](std::initializer_list<std::string_view> names) {
+    const auto clicksOf = [clickOf](const QStringList &names) {
         std::vector<Step> steps;
-        for (const std::string_view name : names)
+        for (const QString &name : names)
             steps.push_back(clickOf(name));
         return steps;
     };
     std::vector<Step> everyMotorolaSlot;
     for (int slot = 1; slot <= 32; ++slot)
-        everyMotorolaSlot.push_back(clickOf(Form::optionName(slot)));
+        everyMotorolaSlot.push_back(clickOf(ControlId::option(slot).text()));
 
     return {
         // Every slot in turn, so that every click changes the board and the photo.
@@ -284,3 +291,5 @@ int main(int argc, char *argv[])
     benchmark::Shutdown();
     return 0;
 }
+
+#include "bench_viewer.moc"

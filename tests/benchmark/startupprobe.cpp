@@ -123,6 +123,8 @@ long long statusKilobytes(const QByteArray &status, QByteArrayView key)
 // the paint event arrives during the repaint, and the zero timer fires only after it returns.
 class FirstPaintReporter : public QObject
 {
+    Q_OBJECT
+
 public:
     FirstPaintReporter(const char *modeName, Mode mode, long long launchedAt)
         : m_modeName(modeName), m_mode(mode), m_launchedAt(launchedAt)
@@ -217,3 +219,5 @@ int main(int argc, char *argv[])
     unsetenv(launchClockVariable);
     return runChild(argc, argv, *mode, launchedAt);
 }
+
+#include "startupprobe.moc"

@@ -2,7 +2,6 @@
 #include "fakecontrols.h"
 
 #include "latin1text.h"
-#include "picturecatalogue.h"
 #include "windowlayout.h"
 
 #include <algorithm>
@@ -11,19 +10,19 @@ using namespace brelloq;
 
 FakeControls::FakeControls()
 {
-    for (const ControlLayout &layout : WindowLayout::controls()) {
+    for (const ControlLayout &layout : WindowLayout::singleControls()) {
         State state;
         state.caption = toQString(layout.caption);
-        state.isOptionButton = layout.kind == ControlKind::OptionButton;
-        state.hasCaption = state.isOptionButton || layout.kind == ControlKind::CommandButton;
+        state.isOptionButton = layout.id.family == ControlFamily::Option;
+        state.hasCaption = state.isOptionButton || layout.id.family == ControlFamily::Command;
         state.selected = layout.selected;
-        m_controls.insert(toQString(layout.name), state);
+        m_controls.insert(layout.id.text(), state);
     }
     for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
         for (int item = 0; item < array.itemCount; ++item) {
             State state;
             state.visible = std::count(array.visibleItems.begin(), array.visibleItems.end(), item);
-            m_controls.insert(PictureCatalogue::ownerName(array.name, item), state);
+            m_controls.insert(ControlId{array.family, item}.text(), state);
         }
     }
 }
@@ -73,9 +72,9 @@ FakeControls::State *FakeControls::find(const ControlId &control)
     return found == m_controls.end() ? nullptr : &*found;
 }
 
-bool FakeControls::hasItem(std::string_view array, int item) const
+bool FakeControls::hasItem(const ControlId &item) const
 {
-    return m_controls.contains(PictureCatalogue::ownerName(array, item));
+    return item.isArrayItem() && m_controls.contains(item.text());
 }
 
 bool FakeControls::setVisible(const ControlId &control, bool visible)

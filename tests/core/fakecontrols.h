@@ -37,7 +37,7 @@ public:
     // Which controls of a family are visible, e.g. visibleItems("Image1") -> {"Image1(0)"}.
     QStringList visible(const QString &prefix) const;
 
-    bool hasItem(std::string_view array, int item) const override;
+    bool hasItem(const brelloq::ControlId &item) const override;
     bool setVisible(const brelloq::ControlId &control, bool visible) override;
     bool setCaption(const brelloq::ControlId &control, const QString &caption) override;
     std::optional<bool> isSelected(const brelloq::ControlId &control) const override;

@@ -94,9 +94,8 @@ private slots:
     {
         const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9 ,-]{2,28}$"));
         for (const SlotRow &row : ModelTable::rows()) {
-            const QString slot = QStringLiteral("Option%1").arg(row.slot);
             QCOMPARE(toQString(row.motorola.caption),
-                     toQString(WindowLayout::control(slot.toStdString()).caption));
+                     toQString(WindowLayout::control(ControlId::option(row.slot)).caption));
             QVERIFY(allowed.match(toQString(row.motorola.caption)).hasMatch());
             if (row.sagem)
                 QVERIFY(allowed.match(toQString(row.sagem->caption)).hasMatch());

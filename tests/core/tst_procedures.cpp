@@ -40,7 +40,7 @@ private slots:
             [&] { f.form.Image2(49); },
             [&] {
                 f.form.Command(2);
-                f.runtime.value({"Command2"});
+                f.runtime.value(ControlId::command(2));
             },
         };
         QVERIFY_THROWS_EXCEPTION(RuntimeError, calls[which]());

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "screenlayout.h"
 
-#include "windowlayout.h"
+#include "latin1text.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brelloq::gui::ScreenLayout {
 
@@ -12,8 +13,8 @@ namespace {
 QRect boxOf(const ControlLayout &layout)
 {
     QRect box = layout.box.toPixels();
-    if (layout.container != windowName)
-        box.translate(boxOf(WindowLayout::control(layout.container)).topLeft());
+    if (layout.frame)
+        box.translate(boxOf(WindowLayout::control(*layout.frame)).topLeft());
     return box;
 }
 
@@ -27,9 +28,18 @@ QPoint pointIn(const QRect &area, double fx, double fy)
 
 } // namespace
 
+const ControlLayout &layoutOf(std::string_view name)
+{
+    for (const ControlLayout &layout : WindowLayout::singleControls()) {
+        if (layout.id.text() == latin1(name))
+            return layout;
+    }
+    throw std::out_of_range("no single control of that name in the window layout");
+}
+
 QRect controlBox(std::string_view name)
 {
-    return boxOf(WindowLayout::control(name));
+    return boxOf(layoutOf(name));
 }
 
 QString slotName(int slot)
@@ -39,14 +49,14 @@ QString slotName(int slot)
 
 QRect phoneBox(int item)
 {
-    return WindowLayout::itemBox("Image2", item).toPixels();
+    return WindowLayout::itemBox(ControlId::image2(item)).toPixels();
 }
 
 QPoint clickPoint(std::string_view name, double fx, double fy)
 {
-    const ControlLayout &layout = WindowLayout::control(name);
+    const ControlLayout &layout = layoutOf(name);
     const QRect box = boxOf(layout);
-    if (layout.kind == ControlKind::OptionButton) {
+    if (layout.id.family == ControlFamily::Option) {
         // The indicator: its first 12 columns; the bottom row of a left-column slot lies under
         // the next slot.
         return pointIn({box.left() + 1, box.top() + 2, 11, box.height() - 5}, fx, fy);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "windowlayout.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -12,6 +14,8 @@ namespace brelloq::gui {
 // children are placed relative to their frame).
 namespace ScreenLayout {
 
+// The layout row of a single control, by its stored name ("Option7", "Frame1").
+const ControlLayout &layoutOf(std::string_view name);
 QRect controlBox(std::string_view name);
 QString slotName(int slot); // "Option7"
 

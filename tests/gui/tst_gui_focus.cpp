@@ -2,7 +2,6 @@
 // Keyboard focus in the real window: where the first focus lies and where Tab takes it, read
 // from the focus rectangle that the style draws once the keyboard has moved the focus.
 #include "expectedview.h"
-#include "latin1text.h"
 #include "referencepictures.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
@@ -37,11 +36,12 @@ QString controlHolding(const QRect &changed)
         return QStringLiteral("(nothing drawn)");
     QString best = QStringLiteral("(no single control)");
     int bestArea = std::numeric_limits<int>::max();
-    for (const ControlLayout &layout : WindowLayout::controls()) {
-        const QRect box = ScreenLayout::controlBox(layout.name);
+    for (const ControlLayout &layout : WindowLayout::singleControls()) {
+        const QString name = layout.id.text();
+        const QRect box = ScreenLayout::controlBox(name.toStdString());
         const int area = box.width() * box.height();
         if (box.contains(changed) && area < bestArea) {
-            best = toQString(layout.name);
+            best = name;
             bestArea = area;
         }
     }

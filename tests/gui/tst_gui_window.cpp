@@ -64,12 +64,12 @@ QRect inkBounds(const QImage &shot, const QRect &area)
 // edge above its first child.
 QRect captionArea(const ControlLayout &layout, const QRect &box)
 {
-    switch (layout.kind) {
-    case ControlKind::OptionButton:
+    switch (layout.id.family) {
+    case ControlFamily::Option:
         return box.adjusted(16, 0, 0, 0);
-    case ControlKind::CommandButton:
+    case ControlFamily::Command:
         return box.adjusted(3, 3, -3, -3);
-    case ControlKind::Frame:
+    case ControlFamily::Frame:
         return QRect(box.topLeft(), QSize(box.width(), 14));
     default:
         return box;
@@ -115,9 +115,9 @@ private:
     void checkCaptionsWhole(const QImage &shot, int factor, const QStringList &names)
     {
         for (const QString &name : names) {
-            const ControlLayout &layout = WindowLayout::control(name.toStdString());
+            const ControlLayout &layout = ScreenLayout::layoutOf(name.toStdString());
             const QRect area =
-                scaled(captionArea(layout, ScreenLayout::controlBox(layout.name)), factor);
+                scaled(captionArea(layout, ScreenLayout::controlBox(name.toStdString())), factor);
             const QRect ink = inkBounds(shot, area);
             const QString where = QStringLiteral("%1: caption ink %2,%3 %4x%5 in %6,%7 %8x%9")
                                       .arg(name)
@@ -133,7 +133,8 @@ private:
             QVERIFY2(ink.right() < area.right() - 1, qPrintable(where + " reaches the right edge"));
             QVERIFY2(ink.top() > area.top() && ink.bottom() < area.bottom(),
                      qPrintable(where + " reaches the top or bottom edge"));
-            if (layout.kind != ControlKind::OptionButton && layout.kind != ControlKind::Frame)
+            if (layout.id.family != ControlFamily::Option &&
+                layout.id.family != ControlFamily::Frame)
                 QVERIFY2(ink.left() > area.left() + 1,
                          qPrintable(where + " reaches the left edge"));
         }

@@ -2,12 +2,15 @@
 // A long session of random clicks in one window: every click is handled and painted, and
 // nothing accumulates - no objects, no windows, no memory.
 #include "mainwindow.h"
+#include "optionbuttonwidget.h"
+#include "picturebox.h"
 #include "runtimeerror.h"
 #include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <unistd.h>
@@ -50,16 +53,16 @@ class ClickMemoryTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
-    QList<QAbstractButton *> buttons;
-    QStringList errors;
-    int endRequests = 0;
+    std::unique_ptr<MainWindow> m_window;
+    QList<QAbstractButton *> m_buttons;
+    QStringList m_errors;
+    int m_endRequests = 0;
 
-    int visibleItems(std::string_view array, int count) const
+    int visibleItems(ControlFamily array, int count) const
     {
         int visible = 0;
         for (int item = 0; item < count; ++item)
-            visible += window->controls().arrayItem(array, item)->isVisibleTo(window.get());
+            visible += m_window->widgets().picture({array, item})->isVisibleTo(m_window.get());
         return visible;
     }
 
@@ -68,8 +71,8 @@ class ClickMemoryTest : public QObject
     {
         for (int click = 0; click < clicks; ++click) {
             QList<QAbstractButton *> visible;
-            for (QAbstractButton *button : buttons) {
-                if (button->isVisibleTo(window.get()))
+            for (QAbstractButton *button : m_buttons) {
+                if (button->isVisibleTo(m_window.get()))
                     visible.append(button);
             }
             QAbstractButton *chosen = visible[random.bounded(int(visible.size()))];
@@ -77,8 +80,8 @@ class ClickMemoryTest : public QObject
             QCoreApplication::processEvents();
             // Every handler but Exit's leaves exactly one board picture and one phone photo.
             if (chosen->objectName() != QLatin1String("Command1")) {
-                QCOMPARE(visibleItems("Image1", 53), 1);
-                QCOMPARE(visibleItems("Image2", 49), 1);
+                QCOMPARE(visibleItems(ControlFamily::Image1, 53), 1);
+                QCOMPARE(visibleItems(ControlFamily::Image2, 49), 1);
             }
         }
     }
@@ -87,18 +90,17 @@ private slots:
     void initTestCase()
     {
         prepareApplication();
-        window = createMainWindow();
-        window->setErrorReporter([this](const RuntimeError &error) { errors << error.message(); });
-        window->setEndRoutine([this] { ++endRequests; });
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        m_window = createMainWindow();
+        m_window->setErrorReporter(
+            [this](const RuntimeError &error) { m_errors << error.message(); });
+        m_window->setEndRoutine([this] { ++m_endRequests; });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         for (int n = 1; n <= 34; ++n)
-            buttons << qobject_cast<QAbstractButton *>(
-                window->controls().control(QStringLiteral("Option%1").arg(n).toStdString()));
+            m_buttons << m_window->widgets().option(n);
         for (int n = 1; n <= 3; ++n)
-            buttons << qobject_cast<QAbstractButton *>(
-                window->controls().control(QStringLiteral("Command%1").arg(n).toStdString()));
-        QVERIFY(!buttons.contains(nullptr));
+            m_buttons << m_window->widgets().command(n);
+        QVERIFY(!m_buttons.contains(nullptr));
     }
 
     void tenThousandClicksLeaveObjectsAndMemoryFlat()
@@ -108,19 +110,19 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const qsizetype objects = window->findChildren<QObject *>().size();
+        const qsizetype objects = m_window->findChildren<QObject *>().size();
         const qsizetype windows = QApplication::topLevelWidgets().size();
         const qint64 resident = residentBytes();
         QVERIFY(resident > 0);
-        const int endsBefore = endRequests;
+        const int endsBefore = m_endRequests;
 
         clickRandomly(random, measuredClicks);
         if (QTest::currentTestFailed())
             return;
 
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
-        QVERIFY(endRequests > endsBefore); // Exit was among the clicks and ended nothing here
-        QCOMPARE(window->findChildren<QObject *>().size(), objects);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
+        QVERIFY(m_endRequests > endsBefore); // Exit was among the clicks and ended nothing here
+        QCOMPARE(m_window->findChildren<QObject *>().size(), objects);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         const qint64 growth = residentBytes() - resident;
         qInfo("resident memory grew by %lld KiB over %d clicks", growth / 1024, measuredClicks);
@@ -132,7 +134,7 @@ private slots:
                                 .arg(measuredClicks)));
     }
 
-    void cleanupTestCase() { window.reset(); }
+    void cleanupTestCase() { m_window.reset(); }
 };
 
 QTEST_MAIN(ClickMemoryTest)

@@ -19,7 +19,7 @@ class CaptionFontTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MainWindow> m_window;
 
     // What the system itself offers under the captions' family, before the program adds its own.
     static void checkSystemOffers(const QString &expected)
@@ -48,7 +48,7 @@ private slots:
             checkSystemOffers(systemFace);
         try {
             prepareApplication();
-            window = createMainWindow();
+            m_window = createMainWindow();
         } catch (const ViewerError &error) {
             QFAIL(qPrintable(error.message()));
         }
@@ -58,10 +58,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        for (const ControlLayout &layout : WindowLayout::controls()) {
+        for (const ControlLayout &layout : WindowLayout::singleControls()) {
+            const QString name = layout.id.text();
             if (!layout.caption.empty())
-                QTest::newRow(std::string(layout.name).c_str())
-                    << toQString(layout.name) << toQString(layout.caption);
+                QTest::newRow(qPrintable(name)) << name << toQString(layout.caption);
         }
     }
 
@@ -69,7 +69,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        const QWidget *widget = window->controls().control(name.toStdString());
+        const QWidget *widget = m_window->findChild<QWidget *>(name); // by its stored name
         QVERIFY(widget);
         const QFont font = widget->font();
         // "Family [Foundry]" where the system has the family from another foundry too.

@@ -40,28 +40,29 @@ class WindowTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> window;
-    QStringList errors;
-    int endRequests = 0;
+    std::unique_ptr<MainWindow> m_window;
+    QStringList m_errors;
+    int m_endRequests = 0;
 
-    QWidget *control(const QString &name) const
+    // Found by the stored name, which every widget carries as its object name.
+    template<typename Widget = QWidget> Widget *control(const QString &name) const
     {
-        return window->controls().control(name.toStdString());
+        return m_window->findChild<Widget *>(name);
     }
 
     void click(const QString &name)
     {
         QWidget *target = control(name);
-        QVERIFY2(target && target->isVisibleTo(window.get()), qPrintable(name));
-        const QPoint centre = target->mapTo(window.get(), target->rect().center());
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+        QVERIFY2(target && target->isVisibleTo(m_window.get()), qPrintable(name));
+        const QPoint centre = target->mapTo(m_window.get(), target->rect().center());
+        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, centre);
     }
 
-    QList<int> visibleItems(std::string_view array, int count) const
+    QList<int> visibleItems(ControlFamily array, int count) const
     {
         QList<int> items;
         for (int item = 0; item < count; ++item) {
-            if (window->controls().arrayItem(array, item)->isVisibleTo(window.get()))
+            if (m_window->widgets().picture({array, item})->isVisibleTo(m_window.get()))
                 items << item;
         }
         return items;
@@ -72,7 +73,7 @@ class WindowTest : public QObject
         QStringList names;
         for (int n = 1; n <= 34; ++n) {
             const QString name = QStringLiteral("Option%1").arg(n);
-            if (static_cast<QRadioButton *>(control(name))->isChecked())
+            if (control<QRadioButton>(name)->isChecked())
                 names << name;
         }
         return names;
@@ -83,27 +84,28 @@ private slots:
 
     void init()
     {
-        window = createMainWindow();
-        errors.clear();
-        endRequests = 0;
-        window->setErrorReporter([this](const RuntimeError &error) { errors << error.message(); });
-        window->setEndRoutine([this] { ++endRequests; });
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        m_window = createMainWindow();
+        m_errors.clear();
+        m_endRequests = 0;
+        m_window->setErrorReporter(
+            [this](const RuntimeError &error) { m_errors << error.message(); });
+        m_window->setEndRoutine([this] { ++m_endRequests; });
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void windowIsFixedWithoutMinimiseOrMaximise()
     {
-        QCOMPARE(window->size(), QSize(707, 482));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(m_window->size(), QSize(707, 482));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        const Qt::WindowFlags flags = m_window->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(window->windowTitle().startsWith("Brelloq database v.1.0.0.12 "));
-        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(m_window->windowTitle().startsWith("Brelloq database v.1.0.0.12 "));
+        QVERIFY(!m_window->windowIcon().isNull());
     }
 
     void controlsStandWhereTheLayoutPutsThem()
@@ -119,20 +121,19 @@ private slots:
         for (const auto &[name, rect] : places)
             QCOMPARE(control(name)->geometry(), rect);
         QCOMPARE(control("Option33")->parentWidget(), control("Frame2"));
-        QCOMPARE(control("Option34")->parentWidget(), window.get());
+        QCOMPARE(control("Option34")->parentWidget(), m_window.get());
 
         // Every picture box is exactly its picture's size, and holds that picture.
         for (const PictureRow &row : PictureCatalogue::builtIn()) {
             if (row.owner == QLatin1String("Icon"))
                 continue;
-            QWidget *box = row.owner.contains('(') ? window->findChild<QWidget *>(row.owner)
-                                                   : control(row.owner);
+            const PictureBox *box = control<PictureBox>(row.owner);
             QVERIFY2(box, qPrintable(row.owner));
             QCOMPARE(box->size(), row.size);
-            QCOMPARE(static_cast<PictureBox *>(box)->picture().size(), row.size);
+            QCOMPARE(box->picture().size(), row.size);
         }
-        QCOMPARE(window->findChild<QWidget *>("Image2(29)")->pos(), QPoint(496, 16));
-        QCOMPARE(window->findChild<QWidget *>("Image2(41)")->pos(), QPoint(488, 16));
+        QCOMPARE(control("Image2(29)")->pos(), QPoint(496, 16));
+        QCOMPARE(control("Image2(41)")->pos(), QPoint(488, 16));
     }
 
     void overlappingControlsTakeClicksByStackingOrder_data()
@@ -154,21 +155,21 @@ private slots:
     {
         QFETCH(QPoint, windowPoint);
         QFETCH(QString, topmost);
-        QWidget *hit = window->childAt(windowPoint);
+        QWidget *hit = m_window->childAt(windowPoint);
         QVERIFY(hit);
         QCOMPARE(hit->objectName(), topmost);
     }
 
     void tabWalksTheTabIndexOrderFromOption1()
     {
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(m_window.get());
         QCOMPARE(QApplication::focusWidget(), control("Option1"));
         QStringList walked;
         QWidget *focus = control("Option1");
         for (int n = 0; n < 37; ++n) {
             walked << focus->objectName();
             focus = focus->nextInFocusChain();
-            while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(window.get()))
+            while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(m_window.get()))
                 focus = focus->nextInFocusChain();
         }
         QStringList order;
@@ -213,7 +214,7 @@ private slots:
 
         for (const QString &entry : captions) {
             const QString name = entry.section('=', 0, 0);
-            auto *button = static_cast<QAbstractButton *>(control(name));
+            auto *button = control<QAbstractButton>(name);
             button->setText(entry.section('=', 1));
             QStyleOptionButton option;
             option.initFrom(button);
@@ -243,24 +244,24 @@ private slots:
         // clears the other: the handlers do that themselves.
         click("Option34");
         QCOMPARE(selectedOptions(), QStringList{"Option34"});
-        window->runtime().setGate(
+        m_window->runtime().setGate(
             [](const Operation &operation) { return operation.kind != Operation::Kind::SetValue; });
         click("Option33");
         QCOMPARE(selectedOptions(), (QStringList{"Option33", "Option34"}));
-        QCOMPARE(errors.size(), 1);
-        QVERIFY(errors.first().contains("Option34.Value = False"));
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(m_errors.first().contains("Option34.Value = False"));
     }
 
     void clearingAValueRaisesNoClick()
     {
         click("Option5");
         int clicks = 0;
-        window->runtime().setGate([&clicks](const Operation &operation) {
+        m_window->runtime().setGate([&clicks](const Operation &operation) {
             clicks += operation.kind == Operation::Kind::ItemLookup;
             return true;
         });
-        window->runtime().setValue({"Option5"}, Truth::False);
-        window->runtime().setValue({"Option34"}, Truth::False);
+        m_window->runtime().setValue(ControlId::option(5), Truth::False);
+        m_window->runtime().setValue(ControlId::option(34), Truth::False);
         QCoreApplication::processEvents();
         QCOMPARE(clicks, 0);
         QCOMPARE(selectedOptions(), QStringList{});
@@ -339,49 +340,51 @@ private slots:
         for (const QString &name : clicks)
             click(name);
 
-        QCOMPARE(visibleItems("Image1", 53), expected.boards);
-        QCOMPARE(visibleItems("Image2", 49), expected.phones);
-        QCOMPARE(control("Command2")->isVisibleTo(window.get()), expected.variantButtons);
-        QCOMPARE(control("Command3")->isVisibleTo(window.get()), expected.variantButtons);
+        QCOMPARE(visibleItems(ControlFamily::Image1, 53), expected.boards);
+        QCOMPARE(visibleItems(ControlFamily::Image2, 49), expected.phones);
+        QCOMPARE(control("Command2")->isVisibleTo(m_window.get()), expected.variantButtons);
+        QCOMPARE(control("Command3")->isVisibleTo(m_window.get()), expected.variantButtons);
         QCOMPARE(selectedOptions(), expected.selected);
         int visibleSlots = 0;
         for (int slot = 1; slot <= 32; ++slot)
             visibleSlots +=
-                control(QStringLiteral("Option%1").arg(slot))->isVisibleTo(window.get());
+                control(QStringLiteral("Option%1").arg(slot))->isVisibleTo(m_window.get());
         QCOMPARE(visibleSlots, expected.visibleSlots);
-        QCOMPARE((QStringList{static_cast<QAbstractButton *>(control("Option1"))->text(),
-                              static_cast<QAbstractButton *>(control("Command2"))->text(),
-                              static_cast<QAbstractButton *>(control("Command3"))->text()}),
+        QCOMPARE((QStringList{control<QAbstractButton>("Option1")->text(),
+                              control<QAbstractButton>("Command2")->text(),
+                              control<QAbstractButton>("Command3")->text()}),
                  expected.captions);
-        QVERIFY(control("Image3")->isVisibleTo(window.get()));
-        QVERIFY(control("Image4")->isVisibleTo(window.get()));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(control("Image3")->isVisibleTo(m_window.get()));
+        QVERIFY(control("Image4")->isVisibleTo(m_window.get()));
+        QVERIFY(m_errors.isEmpty());
     }
 
     void exitAsksTheRuntimeToEnd()
     {
         click("Option10");
         click("Command1");
-        QCOMPARE(endRequests, 1);
-        QCOMPARE(visibleItems("Image1", 53), QList<int>{9}); // nothing reset
+        QCOMPARE(m_endRequests, 1);
+        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{9}); // nothing reset
     }
 
     void aFailingOperationIsReportedAndTheWindowGoesOn()
     {
         int operations = 0;
         // The reset's 118th operation hides phone photo 5.
-        window->runtime().setGate([&operations](const Operation &) { return ++operations != 118; });
+        m_window->runtime().setGate(
+            [&operations](const Operation &) { return ++operations != 118; });
         click("Option10");
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.first().contains("Image2(5).Visible = False"), qPrintable(errors.first()));
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().contains("Image2(5).Visible = False"),
+                 qPrintable(m_errors.first()));
         // What came before the failure is done, what comes after it is not.
-        QCOMPARE(visibleItems("Image1", 53), QList<int>{});
-        QCOMPARE(visibleItems("Image2", 49), (QList<int>{5, 6, 7, 8, 9}));
-        QVERIFY(control("Command2")->isVisibleTo(window.get()));
-        window->runtime().setGate({});
+        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{});
+        QCOMPARE(visibleItems(ControlFamily::Image2, 49), (QList<int>{5, 6, 7, 8, 9}));
+        QVERIFY(control("Command2")->isVisibleTo(m_window.get()));
+        m_window->runtime().setGate({});
         click("Option9");
-        QCOMPARE(visibleItems("Image1", 53), QList<int>{8});
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{8});
+        QCOMPARE(m_errors.size(), 1);
     }
 };
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controlid.h"
+
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,23 +29,13 @@ struct TwipRect
     }
 };
 
-enum class ControlKind
-{
-    CommandButton,
-    Label,
-    Frame,
-    OptionButton,
-    Image
-};
-
-// The window itself; its controls name it as their container.
+// The window's own name.
 inline constexpr std::string_view windowName = "Motorola";
 
 struct ControlLayout
 {
-    std::string_view name;
-    ControlKind kind;
-    std::string_view container;
+    ControlId id;
+    std::optional<ControlId> frame; // the frame that holds the control; none: the window
     TwipRect box;
     std::string_view caption;
     int tabIndex = -1; // -1: no place in the tab order
@@ -51,7 +44,7 @@ struct ControlLayout
 
 struct PictureArrayLayout
 {
-    std::string_view name;
+    ControlFamily family; // Image1 or Image2
     int itemCount;
     std::vector<int> visibleItems; // as stored; every other item starts hidden
 };
@@ -62,13 +55,16 @@ namespace WindowLayout {
 QString caption();
 inline constexpr TwipRect clientArea{0, 0, 10605, 7230};
 
+inline constexpr int optionCount = 34;
+inline constexpr int commandCount = 3;
+
 // The 43 single controls, in the order of their drawing from the bottom up within each
 // container: later entries lie above earlier ones.
-const std::vector<ControlLayout> &controls();
-const ControlLayout &control(std::string_view name);
+const std::vector<ControlLayout> &singleControls();
+const ControlLayout &control(ControlId id);
 
 const std::array<PictureArrayLayout, 2> &pictureArrays(); // Image1, Image2
-TwipRect itemBox(std::string_view array, int item);
+TwipRect itemBox(ControlId item);
 
 } // namespace WindowLayout
 

@@ -15,7 +15,7 @@ class ControlBackend
 public:
     virtual ~ControlBackend() = default;
 
-    virtual bool hasItem(std::string_view array, int item) const = 0;
+    virtual bool hasItem(const ControlId &item) const = 0;
     virtual bool setVisible(const ControlId &control, bool visible) = 0;
     virtual bool setCaption(const ControlId &control, const QString &caption) = 0;
     virtual std::optional<bool> isSelected(const ControlId &control) const = 0;

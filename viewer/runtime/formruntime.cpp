@@ -3,9 +3,6 @@
 
 #include "runtimeerror.h"
 
-#include <array>
-#include <string>
-
 namespace brelloq {
 
 namespace {
@@ -13,15 +10,6 @@ namespace {
 [[noreturn]] void fail(const Operation &operation, const QString &reason)
 {
     throw RuntimeError(QStringLiteral("%1 failed: %2").arg(operation.text(), reason));
-}
-
-// Control names live for the whole program, so handles can keep a string_view to them.
-template<std::size_t N> std::array<std::string, N + 1> numberedNames(const char *kind)
-{
-    std::array<std::string, N + 1> names;
-    for (std::size_t n = 1; n <= N; ++n)
-        names[n] = kind + std::to_string(n);
-    return names;
 }
 
 } // namespace
@@ -32,12 +20,12 @@ void FormRuntime::admit(const Operation &operation)
         fail(operation, QStringLiteral("the operation was refused"));
 }
 
-ControlId FormRuntime::lookUpItem(std::string_view array, int item)
+ControlId FormRuntime::lookUpItem(ControlFamily array, int item)
 {
     const ControlId id{array, item};
     const Operation operation{Operation::Kind::ItemLookup, id};
     admit(operation);
-    if (!m_controls.hasItem(array, item))
+    if (!m_controls.hasItem(id))
         fail(operation, QStringLiteral("the control array has no such item"));
     return id;
 }
@@ -77,18 +65,6 @@ void FormRuntime::setValue(const ControlId &control, Truth value)
     admit(operation);
     if (!m_controls.setSelected(control, value == Truth::True))
         fail(operation, QStringLiteral("the control is not an option button"));
-}
-
-std::string_view Form::optionName(int number)
-{
-    static const auto names = numberedNames<34>("Option");
-    return names.at(std::size_t(number));
-}
-
-std::string_view Form::commandName(int number)
-{
-    static const auto names = numberedNames<3>("Command");
-    return names.at(std::size_t(number));
 }
 
 } // namespace brelloq

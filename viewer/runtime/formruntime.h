@@ -22,7 +22,7 @@ public:
 
     void setGate(Gate gate) { m_gate = std::move(gate); }
 
-    ControlId lookUpItem(std::string_view array, int item);
+    ControlId lookUpItem(ControlFamily array, int item);
     void setVisible(const ControlId &control, bool visible);
     void setCaption(const ControlId &control, const QString &caption);
     Truth value(const ControlId &control);
@@ -51,37 +51,40 @@ protected:
 };
 
 // A picture item: Image1(n) or Image2(n).
-using Picture = ControlHandle;
+using PictureHandle = ControlHandle;
 
-class CommandButton : public ControlHandle
+class CommandButtonHandle : public ControlHandle
 {
 public:
     using ControlHandle::ControlHandle;
     void setCaption(const QString &caption) { m_runtime.setCaption(m_id, caption); }
 };
 
-class OptionButton : public CommandButton
+class OptionButtonHandle : public CommandButtonHandle
 {
 public:
-    using CommandButton::CommandButton;
+    using CommandButtonHandle::CommandButtonHandle;
     Truth value() { return m_runtime.value(m_id); }
     void setValue(Truth value) { m_runtime.setValue(m_id, value); }
 };
 
-// The window's controls as the handlers address them, by kind and number.
+// The window's controls as the handlers address them, by family and number.
 class Form
 {
 public:
     explicit Form(FormRuntime &runtime) : m_runtime(runtime) {}
 
-    Picture Image1(int item) { return {m_runtime, m_runtime.lookUpItem("Image1", item)}; }
-    Picture Image2(int item) { return {m_runtime, m_runtime.lookUpItem("Image2", item)}; }
-    OptionButton Option(int number) { return {m_runtime, {optionName(number)}}; }
-    CommandButton Command(int number) { return {m_runtime, {commandName(number)}}; }
+    PictureHandle Image1(int item)
+    {
+        return {m_runtime, m_runtime.lookUpItem(ControlFamily::Image1, item)};
+    }
+    PictureHandle Image2(int item)
+    {
+        return {m_runtime, m_runtime.lookUpItem(ControlFamily::Image2, item)};
+    }
+    OptionButtonHandle Option(int number) { return {m_runtime, ControlId::option(number)}; }
+    CommandButtonHandle Command(int number) { return {m_runtime, ControlId::command(number)}; }
     void End() { m_runtime.end(); }
-
-    static std::string_view optionName(int number);
-    static std::string_view commandName(int number);
 
 private:
     FormRuntime &m_runtime;

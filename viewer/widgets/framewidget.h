@@ -8,6 +8,8 @@ namespace brelloq {
 // A frame whose box and title, which never change, paint from a cached look.
 class FrameWidget : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     using QGroupBox::QGroupBox;
 

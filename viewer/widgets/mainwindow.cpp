@@ -9,6 +9,7 @@
 #include "picturebox.h"
 #include "picturestore.h"
 #include "runtimeerror.h"
+#include "viewerlog.h"
 #include "windowlayout.h"
 
 #include <QApplication>
@@ -17,9 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <algorithm>
-#include <cstdio>
 
 namespace brelloq {
 
@@ -50,47 +49,59 @@ void MainWindow::createControls()
 {
     // One option group per container: the brand buttons sit in different containers and so
     // never clear each other.
-    QHash<QString, QButtonGroup *> optionGroups;
-    QHash<QString, QWidget *> containers{{toQString(windowName), this}};
+    QHash<QWidget *, QButtonGroup *> optionGroups;
 
-    for (const ControlLayout &layout : WindowLayout::controls()) {
-        QWidget *container = containers.value(toQString(layout.container));
+    for (const ControlLayout &layout : WindowLayout::singleControls()) {
+        QWidget *container = this;
+        if (layout.frame)
+            container = m_controls.frame(layout.frame->number);
+        const QString caption = toQString(layout.caption);
         QWidget *widget = nullptr;
-        switch (layout.kind) {
-        case ControlKind::CommandButton:
-            widget = new QPushButton(toQString(layout.caption), container);
+        switch (layout.id.family) {
+        case ControlFamily::Command: {
+            auto *button = new QPushButton(caption, container);
+            m_controls.add(layout.id, button);
+            widget = button;
             break;
-        case ControlKind::Label: {
-            auto *label = new QLabel(toQString(layout.caption), container);
+        }
+        case ControlFamily::Label: {
+            auto *label = new QLabel(caption, container);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            m_controls.add(layout.id, label);
             widget = label;
             break;
         }
-        case ControlKind::Frame:
-            widget = new FrameWidget(toQString(layout.caption), container);
-            containers.insert(toQString(layout.name), widget);
+        case ControlFamily::Frame: {
+            auto *frame = new FrameWidget(caption, container);
+            m_controls.add(layout.id, frame);
+            widget = frame;
             break;
-        case ControlKind::OptionButton: {
-            auto *button = new OptionButtonWidget(toQString(layout.caption), container);
-            QButtonGroup *&group = optionGroups[toQString(layout.container)];
+        }
+        case ControlFamily::Option: {
+            auto *button = new OptionButtonWidget(caption, container);
+            QButtonGroup *&group = optionGroups[container];
             if (!group)
                 group = new QButtonGroup(this);
             // The group, not the parent widget, decides which buttons clear each other.
             button->setAutoExclusive(false);
             group->addButton(button);
             button->setChecked(layout.selected);
-            m_controls.addOptionButton(layout.name, button, group);
+            m_controls.add(layout.id, button);
             widget = button;
             break;
         }
-        case ControlKind::Image:
-            widget = new PictureBox(container);
+        case ControlFamily::Image: {
+            auto *box = new PictureBox(container);
+            m_controls.add(layout.id, box);
+            widget = box;
             break;
         }
-        widget->setObjectName(toQString(layout.name));
+        case ControlFamily::Image1:
+        case ControlFamily::Image2:
+            continue; // array items: see createPictureArrays()
+        }
+        widget->setObjectName(layout.id.text());
         widget->setGeometry(layout.box.toPixels());
-        if (layout.kind != ControlKind::OptionButton)
-            m_controls.addControl(layout.name, widget);
     }
 }
 
@@ -99,25 +110,26 @@ void MainWindow::createPictureArrays()
     for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
         QList<QWidget *> items;
         for (int item = 0; item < array.itemCount; ++item) {
+            const ControlId id{array.family, item};
             auto *box = new PictureBox(this);
-            box->setObjectName(PictureCatalogue::ownerName(array.name, item));
-            box->setGeometry(WindowLayout::itemBox(array.name, item).toPixels());
+            box->setObjectName(id.text());
+            box->setGeometry(WindowLayout::itemBox(id).toPixels());
             const auto &shown = array.visibleItems;
             box->setVisible(std::find(shown.begin(), shown.end(), item) != shown.end());
-            m_controls.addArrayItem(array.name, box);
+            m_controls.add(id, box);
             items.append(box);
         }
         // Below the frames and buttons, with the higher item above the lower one.
         std::for_each(items.rbegin(), items.rend(), [](QWidget *box) { box->lower(); });
     }
     // The white card lies below every phone photo.
-    m_controls.control("Image3")->lower();
+    m_controls.picture(ControlId::image(3))->lower();
 }
 
 void MainWindow::setTabOrder()
 {
     std::vector<const ControlLayout *> ordered;
-    for (const ControlLayout &layout : WindowLayout::controls()) {
+    for (const ControlLayout &layout : WindowLayout::singleControls()) {
         if (layout.tabIndex >= 0)
             ordered.push_back(&layout);
     }
@@ -126,31 +138,29 @@ void MainWindow::setTabOrder()
     });
     QWidget *previous = nullptr;
     for (const ControlLayout *layout : ordered) {
-        QWidget *widget = m_controls.control(layout->name);
+        QWidget *widget = m_controls.widget(layout->id);
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    if (QWidget *first = m_controls.control("Option1"))
-        first->setFocus(Qt::OtherFocusReason);
+    m_controls.option(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::connectClicks()
 {
-    const auto onClick = [this](std::string_view name, std::function<void(Form &)> handler) {
-        auto *button = qobject_cast<QAbstractButton *>(m_controls.control(name));
+    const auto onClick = [this](QAbstractButton *button, std::function<void(Form &)> handler) {
         connect(button, &QAbstractButton::clicked, this,
                 [this, handler = std::move(handler)] { raiseClick(handler); });
     };
     for (int slot = 1; slot <= ModelTable::slotCount; ++slot)
-        onClick(Form::optionName(slot), [slot](Form &form) { Option_Click(form, slot); });
-    onClick("Option33", Option33_Click);
-    onClick("Option34", Option34_Click);
-    onClick("Command1", Command1_Click);
-    onClick("Command2", Command2_Click);
-    onClick("Command3", Command3_Click);
+        onClick(m_controls.option(slot), [slot](Form &form) { Option_Click(form, slot); });
+    onClick(m_controls.option(33), Option33_Click);
+    onClick(m_controls.option(34), Option34_Click);
+    onClick(m_controls.command(1), Command1_Click);
+    onClick(m_controls.command(2), Command2_Click);
+    onClick(m_controls.command(3), Command3_Click);
 }
 
 void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
@@ -164,22 +174,21 @@ void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
 
 void MainWindow::setPictures(const PictureStore &pictures)
 {
-    const auto attach = [&pictures](QWidget *box, const QString &owner) {
-        static_cast<PictureBox *>(box)->setPicture(pictures.picture(owner));
+    const auto attach = [this, &pictures](ControlId id) {
+        m_controls.picture(id)->setPicture(pictures.picture(id.text()));
     };
     for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
         for (int item = 0; item < array.itemCount; ++item)
-            attach(m_controls.arrayItem(array.name, item),
-                   PictureCatalogue::ownerName(array.name, item));
+            attach({array.family, item});
     }
-    attach(m_controls.control("Image3"), QStringLiteral("Image3"));
-    attach(m_controls.control("Image4"), QStringLiteral("Image4"));
+    attach(ControlId::image(3));
+    attach(ControlId::image(4));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures.picture(QStringLiteral("Icon")))));
 }
 
 void reportUncaughtError(QWidget *window, const RuntimeError &error)
 {
-    std::fprintf(stderr, "brelloq-database: run-time error: %s\n", qPrintable(error.message()));
+    qCCritical(lcViewer, "run-time error: %s", qPrintable(error.message()));
     QMessageBox::critical(window, window->windowTitle(),
                           QStringLiteral("Run-time error:\n\n%1").arg(error.message()));
 }

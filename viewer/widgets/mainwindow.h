@@ -16,6 +16,8 @@ class RuntimeError;
 // wired to its buttons through the form runtime.
 class MainWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
     using ErrorReporter = std::function<void(const RuntimeError &)>;
 
@@ -28,7 +30,7 @@ public:
     void setEndRoutine(std::function<void()> end) { m_controls.setEndRoutine(std::move(end)); }
 
     FormRuntime &runtime() { return m_runtime; }
-    const WidgetControls &controls() const { return m_controls; }
+    const WidgetControls &widgets() const { return m_controls; }
 
 private:
     void createControls();

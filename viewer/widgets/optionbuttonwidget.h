@@ -9,6 +9,8 @@ namespace brelloq {
 // a short caption such as "L7" leaves most of the box empty. It paints from a cached look.
 class OptionButtonWidget : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     using QRadioButton::QRadioButton;
 

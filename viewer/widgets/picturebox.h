@@ -9,6 +9,8 @@ namespace brelloq {
 // Shows one stored picture at its own size, one picture pixel to one device-independent pixel.
 class PictureBox : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PictureBox(QWidget *parent);
 

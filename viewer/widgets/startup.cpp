@@ -5,12 +5,12 @@
 #include "picturebox.h"
 #include "version.h"
 #include "viewerfont.h"
+#include "viewerlog.h"
 #include "windowlayout.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
-#include <cstdio>
 #include <future>
 
 namespace brelloq {
@@ -36,7 +36,7 @@ void drawControlsOnceOffScreen(QWidget &window)
 {
     QRect controls;
     for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden() && !dynamic_cast<const PictureBox *>(child))
+        if (!child->isHidden() && !qobject_cast<const PictureBox *>(child))
             controls |= child->geometry();
     }
     const qreal ratio = window.devicePixelRatioF();
@@ -59,7 +59,7 @@ std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 
 void reportStartFailure(const ViewerError &error)
 {
-    std::fprintf(stderr, "brelloq-database: %s\n", qPrintable(error.message()));
+    qCCritical(lcViewer, "%s", qPrintable(error.message()));
     // With no screen to show it on, a message box would wait for ever instead of exiting.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "widgetcontrols.h"
 
+#include "framewidget.h"
+#include "optionbuttonwidget.h"
+#include "picturebox.h"
+
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace brelloq {
 
@@ -21,51 +25,94 @@ void repaintContainerOf(QWidget *optionButton)
 
 } // namespace
 
-void WidgetControls::addControl(std::string_view name, QWidget *widget)
+void WidgetControls::add(ControlId id, OptionButtonWidget *button)
 {
-    m_controls[name] = widget;
+    m_options.put(id.number, button);
 }
 
-void WidgetControls::addOptionButton(std::string_view name, QRadioButton *button,
-                                     QButtonGroup *group)
+void WidgetControls::add(ControlId id, QPushButton *button)
 {
-    addControl(name, button);
-    m_optionGroups.insert(button, group);
+    m_commands.put(id.number, button);
 }
 
-void WidgetControls::addArrayItem(std::string_view array, QWidget *item)
+void WidgetControls::add(ControlId id, QLabel *label)
 {
-    m_arrays[array].append(item);
+    m_labels.put(id.number, label);
 }
 
-QWidget *WidgetControls::control(std::string_view name) const
+void WidgetControls::add(ControlId id, FrameWidget *frame)
 {
-    const auto found = m_controls.find(name);
-    return found == m_controls.end() ? nullptr : found->second;
+    m_frames.put(id.number, frame);
 }
 
-QWidget *WidgetControls::arrayItem(std::string_view array, int item) const
+void WidgetControls::add(ControlId id, PictureBox *box)
 {
-    const auto found = m_arrays.find(array);
-    if (found == m_arrays.end() || item < 0 || item >= found->second.size())
+    switch (id.family) {
+    case ControlFamily::Image1:
+        return m_image1.put(id.number, box);
+    case ControlFamily::Image2:
+        return m_image2.put(id.number, box);
+    default:
+        return m_images.put(id.number, box);
+    }
+}
+
+OptionButtonWidget *WidgetControls::option(int number) const
+{
+    return m_options.at(number);
+}
+
+OptionButtonWidget *WidgetControls::optionButton(const ControlId &control) const
+{
+    return control.family == ControlFamily::Option ? m_options.at(control.number) : nullptr;
+}
+
+QPushButton *WidgetControls::command(int number) const
+{
+    return m_commands.at(number);
+}
+
+FrameWidget *WidgetControls::frame(int number) const
+{
+    return m_frames.at(number);
+}
+
+PictureBox *WidgetControls::picture(ControlId id) const
+{
+    switch (id.family) {
+    case ControlFamily::Image1:
+        return m_image1.at(id.number);
+    case ControlFamily::Image2:
+        return m_image2.at(id.number);
+    case ControlFamily::Image:
+        return m_images.at(id.number);
+    default:
         return nullptr;
-    return found->second[item];
+    }
 }
 
-QWidget *WidgetControls::widget(const ControlId &control) const
+QWidget *WidgetControls::widget(ControlId id) const
 {
-    return control.isArrayItem() ? arrayItem(control.name, control.item)
-                                 : this->control(control.name);
+    switch (id.family) {
+    case ControlFamily::Image1:
+    case ControlFamily::Image2:
+    case ControlFamily::Image:
+        return picture(id);
+    case ControlFamily::Label:
+        return m_labels.at(id.number);
+    case ControlFamily::Frame:
+        return m_frames.at(id.number);
+    case ControlFamily::Option:
+        return m_options.at(id.number);
+    case ControlFamily::Command:
+        return m_commands.at(id.number);
+    }
+    return nullptr;
 }
 
-QRadioButton *WidgetControls::optionButton(const ControlId &control) const
+bool WidgetControls::hasItem(const ControlId &item) const
 {
-    return qobject_cast<QRadioButton *>(widget(control));
-}
-
-bool WidgetControls::hasItem(std::string_view array, int item) const
-{
-    return arrayItem(array, item) != nullptr;
+    return item.isArrayItem() && picture(item);
 }
 
 bool WidgetControls::setVisible(const ControlId &control, bool visible)
@@ -73,7 +120,7 @@ bool WidgetControls::setVisible(const ControlId &control, bool visible)
     QWidget *target = widget(control);
     if (!target)
         return false;
-    if (target->isHidden() == visible && qobject_cast<QRadioButton *>(target))
+    if (target->isHidden() == visible && control.family == ControlFamily::Option)
         repaintContainerOf(target);
     target->setVisible(visible);
     return true;
@@ -81,18 +128,23 @@ bool WidgetControls::setVisible(const ControlId &control, bool visible)
 
 bool WidgetControls::setCaption(const ControlId &control, const QString &caption)
 {
-    auto *button = qobject_cast<QAbstractButton *>(widget(control));
+    if (OptionButtonWidget *button = optionButton(control)) {
+        if (button->text() != caption)
+            repaintContainerOf(button);
+        button->setText(caption);
+        return true;
+    }
+    QPushButton *button =
+        control.family == ControlFamily::Command ? command(control.number) : nullptr;
     if (!button)
         return false;
-    if (button->text() != caption && qobject_cast<QRadioButton *>(button))
-        repaintContainerOf(button);
     button->setText(caption);
     return true;
 }
 
 std::optional<bool> WidgetControls::isSelected(const ControlId &control) const
 {
-    const QRadioButton *button = optionButton(control);
+    const OptionButtonWidget *button = optionButton(control);
     if (!button)
         return std::nullopt;
     return button->isChecked();
@@ -100,11 +152,11 @@ std::optional<bool> WidgetControls::isSelected(const ControlId &control) const
 
 bool WidgetControls::setSelected(const ControlId &control, bool selected)
 {
-    QRadioButton *button = optionButton(control);
+    OptionButtonWidget *button = optionButton(control);
     if (!button)
         return false;
     // An exclusive group refuses to clear its checked button; clearing is what the caller asks.
-    QButtonGroup *group = m_optionGroups.value(button);
+    QButtonGroup *group = button->group();
     const bool exclusive = group && group->exclusive();
     if (exclusive && !selected)
         group->setExclusive(false);

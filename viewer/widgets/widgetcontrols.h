@@ -3,32 +3,64 @@
 
 #include "controlbackend.h"
 
-#include <QHash>
-#include <QList>
 #include <functional>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
-class QAbstractButton;
-class QButtonGroup;
-class QRadioButton;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace brelloq {
 
-// The form runtime's view of the real widgets.
+class FrameWidget;
+class OptionButtonWidget;
+class PictureBox;
+
+// The widgets of one family, by the number in their stored names: from 0 for an array's items,
+// from 1 for single controls.
+template<typename Widget> class WidgetArray
+{
+public:
+    explicit WidgetArray(int first) : m_first(first) {}
+
+    void put(int number, Widget *widget)
+    {
+        const std::size_t index = std::size_t(number - m_first);
+        if (index >= m_widgets.size())
+            m_widgets.resize(index + 1, nullptr);
+        m_widgets[index] = widget;
+    }
+    // nullptr for a number the family does not have.
+    Widget *at(int number) const
+    {
+        const std::size_t index = std::size_t(number - m_first);
+        return number >= m_first && index < m_widgets.size() ? m_widgets[index] : nullptr;
+    }
+
+private:
+    int m_first;
+    std::vector<Widget *> m_widgets;
+};
+
+// The window's widgets, one typed array a family, and the form runtime's view of them.
 class WidgetControls : public ControlBackend
 {
 public:
-    void addControl(std::string_view name, QWidget *widget);
-    void addOptionButton(std::string_view name, QRadioButton *button, QButtonGroup *group);
-    void addArrayItem(std::string_view array, QWidget *item);
+    void add(ControlId id, OptionButtonWidget *button);
+    void add(ControlId id, QPushButton *button);
+    void add(ControlId id, QLabel *label);
+    void add(ControlId id, FrameWidget *frame);
+    void add(ControlId id, PictureBox *box); // an array item or Image3, Image4
     void setEndRoutine(std::function<void()> end) { m_end = std::move(end); }
 
-    QWidget *control(std::string_view name) const;
-    QWidget *arrayItem(std::string_view array, int item) const;
+    // Each returns nullptr for a number the window does not have.
+    OptionButtonWidget *option(int number) const;
+    QPushButton *command(int number) const;
+    FrameWidget *frame(int number) const;
+    PictureBox *picture(ControlId id) const; // Image1(n), Image2(n), Image3 or Image4
+    QWidget *widget(ControlId id) const;
 
-    bool hasItem(std::string_view array, int item) const override;
+    bool hasItem(const ControlId &item) const override;
     bool setVisible(const ControlId &control, bool visible) override;
     bool setCaption(const ControlId &control, const QString &caption) override;
     std::optional<bool> isSelected(const ControlId &control) const override;
@@ -36,14 +68,15 @@ public:
     void end() override;
 
 private:
-    QWidget *widget(const ControlId &control) const;
-    QRadioButton *optionButton(const ControlId &control) const;
+    OptionButtonWidget *optionButton(const ControlId &control) const;
 
-    // Keyed by the layout's own names, which live as long as the program: a click looks up
-    // a hundred controls and should not build a string for each.
-    std::unordered_map<std::string_view, QWidget *> m_controls;
-    std::unordered_map<std::string_view, QList<QWidget *>> m_arrays;
-    QHash<QRadioButton *, QButtonGroup *> m_optionGroups;
+    WidgetArray<PictureBox> m_image1{0};
+    WidgetArray<PictureBox> m_image2{0};
+    WidgetArray<PictureBox> m_images{1}; // Image3 and Image4
+    WidgetArray<QLabel> m_labels{1};
+    WidgetArray<FrameWidget> m_frames{1};
+    WidgetArray<OptionButtonWidget> m_options{1};
+    WidgetArray<QPushButton> m_commands{1};
     std::function<void()> m_end;
 };
 
