@@ -118,5 +118,5 @@ bool operator==(const FakeControls::State &a, const FakeControls::State &b)
 
 bool operator==(const FakeControls &a, const FakeControls &b)
 {
-    return a.m_controls == b.m_controls && a.m_ended == b.m_ended;
+    return a.m_controls == b.m_controls;
 }

@@ -26,7 +26,6 @@ public:
 
     State &operator[](const QString &name) { return m_controls[name]; }
     const QMap<QString, State> &all() const { return m_controls; }
-    bool ended() const { return m_ended; }
 
     // Selects one brand or model button as a user click would, clearing the rest of its group.
     void select(const QString &option);
@@ -42,7 +41,6 @@ public:
     bool setCaption(const brelloq::ControlId &control, const QString &caption) override;
     std::optional<bool> isSelected(const brelloq::ControlId &control) const override;
     bool setSelected(const brelloq::ControlId &control, bool selected) override;
-    void end() override { m_ended = true; }
 
     friend bool operator==(const FakeControls &a, const FakeControls &b);
 
@@ -50,7 +48,6 @@ private:
     State *find(const brelloq::ControlId &control);
 
     QMap<QString, State> m_controls;
-    bool m_ended = false;
 };
 
 bool operator==(const FakeControls::State &a, const FakeControls::State &b);

@@ -214,10 +214,14 @@ private slots:
     void exitEndsTheProgramAndTouchesNothing()
     {
         RecordingForm f;
+        int endRoutineRuns = 0;
+        f.runtime.setEndRoutine([&endRoutineRuns] { ++endRoutineRuns; });
         const FakeControls before = f.controls;
+        QVERIFY(!f.runtime.hasEnded());
         Command1_Click(f.form);
         QVERIFY(f.operations.empty());
-        QVERIFY(f.controls.ended());
+        QVERIFY(f.runtime.hasEnded());
+        QCOMPARE(endRoutineRuns, 1);
         QCOMPARE(f.controls.all(), before.all());
     }
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// A long session of random clicks in one window: every click is handled and painted, and
-// nothing accumulates - no objects, no windows, no memory.
+// Long sessions of random clicks in one window: after every click the window shows what the
+// tests' model of the rules says, and nothing accumulates - no objects, no windows, no memory.
+// Exit is left out: it ends the session (tested with the window on its own).
+#include "expectedview.h"
+#include "latin1text.h"
 #include "mainwindow.h"
-#include "optionbuttonwidget.h"
+#include "modeltable.h"
 #include "picturebox.h"
 #include "runtimeerror.h"
 #include "startup.h"
@@ -10,7 +13,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <unistd.h>
@@ -22,7 +24,6 @@ namespace {
 constexpr int warmUpClicks = 1000;
 constexpr int measuredClicks = 10000;
 constexpr qint64 residentGrowthLimit = 2 * 1024 * 1024;
-constexpr quint32 seed = 20261221;
 
 // AddressSanitizer holds freed memory in quarantine, so resident memory then measures its
 // allocator, not the program; the clicks still run, for the sanitizers' sake.
@@ -54,59 +55,113 @@ class ClickMemoryTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> m_window;
-    QList<QAbstractButton *> m_buttons;
     QStringList m_errors;
-    int m_endRequests = 0;
 
-    int visibleItems(ControlFamily array, int count) const
+    // Found by the stored name, which every widget carries as its object name.
+    template<typename Widget = QWidget> Widget *control(const QString &name) const
     {
-        int visible = 0;
-        for (int item = 0; item < count; ++item)
-            visible += m_window->widgets().picture({array, item})->isVisibleTo(m_window.get());
+        return m_window->findChild<Widget *>(name);
+    }
+
+    bool isChecked(const QString &name) const
+    {
+        return control<QAbstractButton>(name)->isChecked();
+    }
+
+    std::set<int> visibleItems(ControlFamily array, int count) const
+    {
+        std::set<int> visible;
+        for (int item = 0; item < count; ++item) {
+            if (m_window->widgets().picture({array, item})->isVisibleTo(m_window.get()))
+                visible.insert(item);
+        }
         return visible;
     }
 
-    // Clicks a visible button chosen at random and lets the window repaint.
-    void clickRandomly(QRandomGenerator &random, int clicks)
+    // Empty when the window agrees with the model after a handler; otherwise the first fault.
+    QString mismatch(const gui::ViewerRules &rules) const
+    {
+        const gui::ExpectedView shown{visibleItems(ControlFamily::Image1, 53),
+                                      visibleItems(ControlFamily::Image2, 49),
+                                      control("Command2")->isVisibleTo(m_window.get())};
+        if (!(shown == rules.view()))
+            return QStringLiteral("shows %1, expected %2")
+                .arg(gui::describe(shown), gui::describe(rules.view()));
+        if (control("Command3")->isVisibleTo(m_window.get()) != rules.view().variantButtons)
+            return QStringLiteral("the variant buttons differ in visibility");
+
+        const bool sagem = isChecked("Option33");
+        if (sagem == isChecked("Option34"))
+            return QStringLiteral("the brand buttons read %1 selected")
+                .arg(sagem ? "both" : "none");
+        if (sagem != (rules.brand() == gui::Brand::Sagem))
+            return QStringLiteral("the wrong brand is selected");
+
+        for (int slot = 1; slot <= ModelTable::slotCount; ++slot) {
+            const QString name = QStringLiteral("Option%1").arg(slot);
+            if (isChecked(name) != (slot == rules.selectedSlot()))
+                return name + QStringLiteral(" is wrongly (un)selected");
+            if (control(name)->isVisibleTo(m_window.get()) != rules.slotVisible(slot))
+                return name + QStringLiteral(" is wrongly shown or hidden");
+            const SlotRow &row = ModelTable::slot(slot);
+            const std::string_view caption =
+                sagem && row.sagem ? row.sagem->caption : row.motorola.caption;
+            if (control<QAbstractButton>(name)->text() != latin1(caption))
+                return name + QStringLiteral(" has the other brand's caption");
+        }
+        return {};
+    }
+
+    // Clicks a button that the model calls clickable, chosen at random, lets the window
+    // repaint, and checks the window against the model.
+    void clickRandomly(QRandomGenerator &random, gui::ViewerRules &rules, int clicks)
     {
         for (int click = 0; click < clicks; ++click) {
-            QList<QAbstractButton *> visible;
-            for (QAbstractButton *button : m_buttons) {
-                if (button->isVisibleTo(m_window.get()))
-                    visible.append(button);
-            }
-            QAbstractButton *chosen = visible[random.bounded(int(visible.size()))];
-            chosen->click();
+            const QStringList clickable = rules.clickableControls();
+            const QString chosen = clickable[random.bounded(int(clickable.size()))];
+            auto *button = control<QAbstractButton>(chosen);
+            QVERIFY2(button && button->isVisibleTo(m_window.get()), qPrintable(chosen));
+            button->click();
             QCoreApplication::processEvents();
-            // Every handler but Exit's leaves exactly one board picture and one phone photo.
-            if (chosen->objectName() != QLatin1String("Command1")) {
-                QCOMPARE(visibleItems(ControlFamily::Image1, 53), 1);
-                QCOMPARE(visibleItems(ControlFamily::Image2, 49), 1);
-            }
+            rules.click(chosen);
+            const QString fault = mismatch(rules);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(
+                         QStringLiteral("click %1, on %2: %3").arg(click + 1).arg(chosen, fault)));
         }
     }
 
 private slots:
-    void initTestCase()
+    void initTestCase() { prepareApplication(); }
+
+    void init()
     {
-        prepareApplication();
+        m_errors.clear();
         m_window = createMainWindow();
         m_window->setErrorReporter(
             [this](const RuntimeError &error) { m_errors << error.message(); });
-        m_window->setEndRoutine([this] { ++m_endRequests; });
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        for (int n = 1; n <= 34; ++n)
-            m_buttons << m_window->widgets().option(n);
-        for (int n = 1; n <= 3; ++n)
-            m_buttons << m_window->widgets().command(n);
-        QVERIFY(!m_buttons.contains(nullptr));
     }
 
-    void tenThousandClicksLeaveObjectsAndMemoryFlat()
+    void cleanup() { m_window.reset(); }
+
+    void tenThousandClicksFollowTheRulesAndLeaveMemoryFlat_data()
     {
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("20261221") << quint32(20261221);
+        // Its first click is a variant button, before any model is selected.
+        QTest::newRow("32") << quint32(32);
+        QTest::newRow("7049") << quint32(7049);
+    }
+
+    void tenThousandClicksFollowTheRulesAndLeaveMemoryFlat()
+    {
+        QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        clickRandomly(random, warmUpClicks);
+        gui::ViewerRules rules;
+        QVERIFY2(mismatch(rules).isEmpty(), qPrintable(mismatch(rules)));
+        clickRandomly(random, rules, warmUpClicks);
         if (QTest::currentTestFailed())
             return;
 
@@ -114,14 +169,12 @@ private slots:
         const qsizetype windows = QApplication::topLevelWidgets().size();
         const qint64 resident = residentBytes();
         QVERIFY(resident > 0);
-        const int endsBefore = m_endRequests;
 
-        clickRandomly(random, measuredClicks);
+        clickRandomly(random, rules, measuredClicks);
         if (QTest::currentTestFailed())
             return;
 
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QVERIFY(m_endRequests > endsBefore); // Exit was among the clicks and ended nothing here
         QCOMPARE(m_window->findChildren<QObject *>().size(), objects);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         const qint64 growth = residentBytes() - resident;
@@ -133,8 +186,6 @@ private slots:
                                 .arg(growth / 1024)
                                 .arg(measuredClicks)));
     }
-
-    void cleanupTestCase() { m_window.reset(); }
 };
 
 QTEST_MAIN(ClickMemoryTest)

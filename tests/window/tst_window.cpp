@@ -12,10 +12,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace brelloq;
@@ -365,6 +367,35 @@ private slots:
         click("Command1");
         QCOMPARE(m_endRequests, 1);
         QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{9}); // nothing reset
+    }
+
+    // An Exit click and a model click that arrive together, as they do while a handler runs:
+    // the event loop delivers both in one pass before it returns, but the model's handler must
+    // not run.
+    void noHandlerRunsAfterExit()
+    {
+        QStringList operations;
+        m_window->runtime().setGate([&operations](const Operation &operation) {
+            operations << operation.text();
+            return true;
+        });
+        m_window->setEndRoutine([this] {
+            ++m_endRequests;
+            QCoreApplication::exit(0);
+        });
+        for (const QString &name : {QStringLiteral("Command1"), QStringLiteral("Option10")})
+            QMetaObject::invokeMethod(
+                this, [this, name] { click(name); }, Qt::QueuedConnection);
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 0);
+        // Whatever is still queued reaches no handler either.
+        QCoreApplication::processEvents();
+
+        QCOMPARE(m_endRequests, 1);
+        QCOMPARE(operations, QStringList{});
+        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{0});
+        QVERIFY(control("Command2")->isVisibleTo(m_window.get()));
     }
 
     void aFailingOperationIsReportedAndTheWindowGoesOn()

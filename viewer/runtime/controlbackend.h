@@ -20,7 +20,6 @@ public:
     virtual bool setCaption(const ControlId &control, const QString &caption) = 0;
     virtual std::optional<bool> isSelected(const ControlId &control) const = 0;
     virtual bool setSelected(const ControlId &control, bool selected) = 0;
-    virtual void end() = 0;
 };
 
 } // namespace brelloq

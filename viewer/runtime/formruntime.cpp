@@ -67,4 +67,11 @@ void FormRuntime::setValue(const ControlId &control, Truth value)
         fail(operation, QStringLiteral("the control is not an option button"));
 }
 
+void FormRuntime::end()
+{
+    m_ended = true;
+    if (m_endRoutine)
+        m_endRoutine();
+}
+
 } // namespace brelloq

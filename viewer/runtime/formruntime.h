@@ -21,6 +21,8 @@ public:
     explicit FormRuntime(ControlBackend &controls) : m_controls(controls) {}
 
     void setGate(Gate gate) { m_gate = std::move(gate); }
+    // What ending does to the application around the window, such as leaving its event loop.
+    void setEndRoutine(std::function<void()> endRoutine) { m_endRoutine = std::move(endRoutine); }
 
     ControlId lookUpItem(ControlFamily array, int item);
     void setVisible(const ControlId &control, bool visible);
@@ -28,14 +30,17 @@ public:
     Truth value(const ControlId &control);
     void setValue(const ControlId &control, Truth value);
 
-    // Ends the program; nothing of the program runs after the current handler returns.
-    void end() { m_controls.end(); }
+    // Ends the program at once: from here on no handler runs, whatever clicks are queued.
+    void end();
+    bool hasEnded() const { return m_ended; }
 
 private:
     void admit(const Operation &operation);
 
     ControlBackend &m_controls;
     Gate m_gate;
+    std::function<void()> m_endRoutine;
+    bool m_ended = false;
 };
 
 // A control as the handlers address it; every property access goes to the runtime.

@@ -37,7 +37,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, fixedWindowFlags)
     setWindowTitle(WindowLayout::caption());
     setFixedSize(WindowLayout::clientArea.toPixels().size());
     m_reportError = [this](const RuntimeError &error) { reportUncaughtError(this, error); };
-    m_controls.setEndRoutine([] { QCoreApplication::exit(0); });
+    m_runtime.setEndRoutine([] { QCoreApplication::exit(0); });
 
     createControls();
     createPictureArrays();
@@ -165,6 +165,10 @@ void MainWindow::connectClicks()
 
 void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
 {
+    // QCoreApplication::exit() leaves the event loop only once the events already taken from
+    // the window system are delivered, so a click queued behind Exit's still arrives here.
+    if (m_runtime.hasEnded())
+        return;
     try {
         handler(m_form);
     } catch (const RuntimeError &error) {

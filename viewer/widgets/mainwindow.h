@@ -27,7 +27,7 @@ public:
     void setPictures(const PictureStore &pictures);
 
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
-    void setEndRoutine(std::function<void()> end) { m_controls.setEndRoutine(std::move(end)); }
+    void setEndRoutine(std::function<void()> end) { m_runtime.setEndRoutine(std::move(end)); }
 
     FormRuntime &runtime() { return m_runtime; }
     const WidgetControls &widgets() const { return m_controls; }

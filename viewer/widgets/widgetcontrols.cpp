@@ -166,10 +166,4 @@ bool WidgetControls::setSelected(const ControlId &control, bool selected)
     return true;
 }
 
-void WidgetControls::end()
-{
-    if (m_end)
-        m_end();
-}
-
 } // namespace brelloq

@@ -3,7 +3,6 @@
 
 #include "controlbackend.h"
 
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -51,7 +50,6 @@ public:
     void add(ControlId id, QLabel *label);
     void add(ControlId id, FrameWidget *frame);
     void add(ControlId id, PictureBox *box); // an array item or Image3, Image4
-    void setEndRoutine(std::function<void()> end) { m_end = std::move(end); }
 
     // Each returns nullptr for a number the window does not have.
     OptionButtonWidget *option(int number) const;
@@ -65,7 +63,6 @@ public:
     bool setCaption(const ControlId &control, const QString &caption) override;
     std::optional<bool> isSelected(const ControlId &control) const override;
     bool setSelected(const ControlId &control, bool selected) override;
-    void end() override;
 
 private:
     OptionButtonWidget *optionButton(const ControlId &control) const;
@@ -77,7 +74,6 @@ private:
     WidgetArray<FrameWidget> m_frames{1};
     WidgetArray<OptionButtonWidget> m_options{1};
     WidgetArray<QPushButton> m_commands{1};
-    std::function<void()> m_end;
 };
 
 } // namespace brelloq
