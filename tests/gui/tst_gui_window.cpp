@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window as the window system sees it: how it ends, its size hints and title bar
-// functions, and how it draws at a scale factor of 2.
+// functions, how it draws at a scale factor of 2, and what it says as it starts.
 #include "expectedview.h"
 #include "referencepictures.h"
 #include "screenlayout.h"
@@ -188,6 +188,21 @@ private slots:
         QVERIFY2(exitCode.has_value(), "still running 2 s after the request");
         QCOMPARE(*exitCode, 0);
         qInfo("ended %lld ms after the request", qint64(clock.elapsed()));
+    }
+
+    // A root shell or a bare Xvfb sets no runtime directory; Qt copes, and says so unasked.
+    void startsWithoutWordsOnAMissingRuntimeDirectory()
+    {
+        ProgramWindow window(*m_server, {QStringLiteral("XDG_RUNTIME_DIR=")});
+        QVERIFY2(window.isShown(), qPrintable(window.error()));
+        const ViewCheck check(*m_pictures);
+        QVERIFY(check.shows(check.settledOn(window, ViewerRules().view()), ViewerRules().view()));
+        QVERIFY(window.click(ScreenLayout::clickPoint("Command1")));
+        const std::optional<int> exitCode = window.waitForExit(2000);
+        QVERIFY2(exitCode.has_value(), "still running 2 s after Exit");
+        QCOMPARE(*exitCode, 0);
+        const QString output = window.output();
+        QVERIFY2(!output.contains(QLatin1String("QStandardPaths")), qPrintable(output));
     }
 
     void windowIsFixedWithoutMinimiseOrMaximise()
