@@ -4,7 +4,8 @@
 
 The menu entry, the software-centre description and the icon must sit where the desktop looks
 for them, pass the freedesktop validators and name one another (application id, program name,
-icon name) consistently; the PNG must show the window icon pixel for pixel.
+icon name) consistently; the PNG must show the window icon pixel for pixel. Installed with
+--strip, as the README says, the program must carry neither a symbol table nor debug data.
 """
 import argparse
 import configparser
@@ -122,6 +123,32 @@ def check_icon(png_path, ico_path):
     return []
 
 
+def elf_section_names(path):
+    """The section names of a 64-bit little-endian ELF file."""
+    data = Path(path).read_bytes()
+    if data[:6] != b"\x7fELF\x02\x01":
+        raise ValueError(f"{path} is not a 64-bit little-endian ELF file")
+    section_table, = struct.unpack_from("<Q", data, 0x28)
+    entry_size, count, names_index = struct.unpack_from("<HHH", data, 0x3A)
+
+    def section(index):
+        at = section_table + index * entry_size
+        name, = struct.unpack_from("<I", data, at)
+        offset, size = struct.unpack_from("<QQ", data, at + 0x18)
+        return name, offset, size
+
+    _, names_at, names_size = section(names_index)
+    names = data[names_at:names_at + names_size]
+    return [names[name:names.index(b"\0", name)].decode()
+            for name, _, _ in map(section, range(count))]
+
+
+def check_stripped(path):
+    left = [name for name in elf_section_names(path)
+            if name == ".symtab" or name.startswith(".debug")]
+    return [f"program installed with --strip still has {', '.join(left)}"] if left else []
+
+
 def check_desktop_entry(path, tools, root):
     problems = []
     status, output = run([tools.desktop_file_validate, str(path)])
@@ -178,7 +205,7 @@ def main():
     tools = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as staging:
-        command = [tools.cmake, "--install", tools.build_dir, "--prefix", f"/{PREFIX}"]
+        command = [tools.cmake, "--install", tools.build_dir, "--strip", "--prefix", f"/{PREFIX}"]
         if tools.config:
             command += ["--config", tools.config]
         status, output = run(command, env=dict(os.environ, DESTDIR=staging))
@@ -192,6 +219,7 @@ def main():
         if not missing:
             if not os.access(root / PLACES["program"], os.X_OK):
                 problems.append("program is not executable")
+            problems += check_stripped(root / PLACES["program"])
             problems += check_desktop_entry(root / PLACES["desktop entry"], tools, root)
             problems += check_metainfo(root / PLACES["metainfo"], tools, tools.version)
             problems += check_icon(root / PLACES["icon"], Path(tools.icon))
