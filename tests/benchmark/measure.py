@@ -311,10 +311,10 @@ def main():
     parser = argparse.ArgumentParser(
         description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build_dir", help="a build tree holding the program and the bench tools")
-    parser.add_argument("--rounds", type=int, default=11,
-                        help="starts of each kind at each processor count (default 11)")
-    parser.add_argument("--click-rounds", type=int, default=8,
-                        help="rounds of two clicks of each kind (default 8)")
+    parser.add_argument("--rounds", type=int, default=21,
+                        help="starts of each kind at each processor count (default 21)")
+    parser.add_argument("--click-rounds", type=int, default=10,
+                        help="rounds of two clicks of each kind (default 10)")
     parser.add_argument("--cores", default="1,2,4,8,all",
                         help="processor counts, 'all' for every one (default 1,2,4,8,all)")
     parser.add_argument("--smoke", action="store_true",
