@@ -95,11 +95,11 @@ class XServer:
 
     def __init__(self, work):
         read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(work, "xvfb.log"), "w"))
+        with open(os.path.join(work, "xvfb.log"), "w") as log:
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
         os.close(write_end)
         with os.fdopen(read_end) as number:
             display = number.readline().strip()
@@ -123,8 +123,6 @@ class Runner:
     env: dict
     work: str
     server: XServer
-    size: str = ""
-    area: str = ""
 
     def run(self, command, cpus=None):
         result = subprocess.run(
@@ -171,7 +169,7 @@ class Results:
 def measure(runner, sets, rounds, click_rounds, started):
     tools = runner.tools
     geometry = figures(runner.run([tools["bench-view-script"], "geometry"]))
-    runner.size, runner.area = geometry["size"], geometry["area"]
+    size, area = geometry["size"], geometry["area"]
     scripts = {
         "empty": runner.script("empty", "empty"),
         "first-view": runner.script("first-view", "program", "0"),
@@ -179,8 +177,8 @@ def measure(runner, sets, rounds, click_rounds, started):
         "repaint": runner.script("repaint", "repaint-area", str(6 * click_rounds)),
     }
     programs = {
-        "empty": (scripts["empty"], [tools["bench-plain-window"], "empty", runner.size]),
-        "decode-105": (scripts["empty"], [tools["bench-decode-then-empty"], runner.size]),
+        "empty": (scripts["empty"], [tools["bench-plain-window"], "empty", size]),
+        "decode-105": (scripts["empty"], [tools["bench-decode-then-empty"], size]),
         "program": (scripts["first-view"], [tools["brelloq-database"]]),
     }
     results = Results()
@@ -208,8 +206,7 @@ def measure(runner, sets, rounds, click_rounds, started):
                           "the program, then the trivial window")
         _, clicks = runner.watch(scripts["clicks"], cpus, [tools["brelloq-database"]])
         _, trivial = runner.watch(scripts["repaint"], cpus,
-                                  [tools["bench-plain-window"], "repaint-area", runner.size,
-                                   runner.area])
+                                  [tools["bench-plain-window"], "repaint-area", size, area])
         for label, ms in clicks + trivial:
             results.clicks.setdefault((label, count), []).append(ms)
     return results
@@ -219,8 +216,8 @@ def ms(value, digits=1):
     return f"{value:.{digits}f} ms"
 
 
-def mib(kilobytes_or_bytes, unit=1024):
-    return f"{kilobytes_or_bytes * unit / MIB:.1f} MiB"
+def mib(byte_count):
+    return f"{byte_count / MIB:.1f} MiB"
 
 
 def verdict(ratio):
@@ -266,8 +263,8 @@ def report(results, sets, rounds, loads):
         faults = {kind: results.median_start(kind, count, "minflt") for kind in WATCHED_STARTS}
         memory_bound = peak["empty"] + results.pixel_bytes + MEMORY_MARGIN_BYTES
         memory_rows.append([
-            str(count), mib(peak["empty"], 1), mib(peak["decode-105"], 1),
-            mib(peak["program"], 1), mib(memory_bound, 1), verdict(peak["program"] / memory_bound),
+            str(count), mib(peak["empty"]), mib(peak["decode-105"]), mib(peak["program"]),
+            mib(memory_bound), verdict(peak["program"] / memory_bound),
             f"{faults['empty']:.0f}", f"{faults['program']:.0f}"])
         if peak["program"] > memory_bound:
             missed.append(("memory", count))
@@ -290,7 +287,7 @@ def report(results, sets, rounds, loads):
               [f"bound: trivial + {CLICK_MARGIN_MS} ms", "slowest ÷ bound"], click_rows),
         "",
         f"Peak resident memory (VmHWM) once the start is over, median of {rounds} starts each; "
-        f"the decoded pictures hold {mib(results.pixel_bytes, 1)}:",
+        f"the decoded pictures hold {mib(results.pixel_bytes)}:",
         "",
         table(["cores", "empty window", "decode 105, then empty", "program",
                "bound: empty + pixels + 10 MB", "program ÷ bound",
