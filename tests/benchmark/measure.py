@@ -221,7 +221,9 @@ def mib(byte_count):
 
 
 def verdict(ratio):
-    return f"{ratio:.2f} {'met' if ratio <= 1 else 'MISSED'}"
+    # Three decimals where two would round a miss, or a bare pass, to 1.00.
+    digits = 3 if f"{ratio:.2f}" == "1.00" else 2
+    return f"{ratio:.{digits}f} {'met' if ratio <= 1 else 'MISSED'}"
 
 
 def table(header, rows):

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the program's start has to do beyond an empty window, each part timed on its own in a
 // fresh process, the way the program meets it for the first time:
-//   bench-start-costs controls           creating the window's controls (the program's
-//                                        style and font set up first, untimed), and,
-//                                        as a further figure, their first drawing
+//   bench-start-costs controls           setting the program's style and font and creating
+//                                        the window's controls, and, as a further figure,
+//                                        their first drawing
 //   bench-start-costs first-view-decode  decoding the pictures of the first view on every
 //                                        usable processor
 //   bench-start-costs pixel-bytes        the bytes of all decoded pictures as the program
@@ -27,17 +27,22 @@ double millisecondsSince(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The controls' creation counts giving them the program's style and font as well as creating
+// them, wherever the program does the one or the other.
 void timeControls()
 {
-    brelloq::prepareApplication();
     QElapsedTimer timer;
     timer.start();
+    brelloq::prepareApplication();
+    const double styled = millisecondsSince(timer);
+    timer.restart();
     brelloq::MainWindow window;
     const double created = millisecondsSince(timer);
     timer.restart();
     QImage scratch(window.size(), QImage::Format_RGB32);
     window.render(&scratch);
-    std::printf("controls_ms=%.3f first_drawing_ms=%.3f\n", created, millisecondsSince(timer));
+    std::printf("controls_ms=%.3f style_and_font_ms=%.3f window_ms=%.3f first_drawing_ms=%.3f\n",
+                styled + created, styled, created, millisecondsSince(timer));
 }
 
 void timeFirstViewDecode()
