@@ -14,10 +14,10 @@ namespace brelloq::bench {
 
 namespace {
 
-bool visibleAsStored(std::string_view array, int item)
+bool visibleAsStored(ControlFamily array, int item)
 {
     for (const PictureArrayLayout &layout : WindowLayout::pictureArrays()) {
-        if (layout.name == array)
+        if (layout.family == array)
             return std::count(layout.visibleItems.begin(), layout.visibleItems.end(), item) > 0;
     }
     return false;
@@ -30,9 +30,9 @@ bool inFirstView(const PictureRow &row)
         return false;
     switch (owner->kind) {
     case Owner::Kind::Board:
-        return visibleAsStored("Image1", owner->item);
+        return visibleAsStored(ControlFamily::Image1, owner->item);
     case Owner::Kind::Phone:
-        return visibleAsStored("Image2", owner->item);
+        return visibleAsStored(ControlFamily::Image2, owner->item);
     case Owner::Kind::Card:
     case Owner::Kind::Banner:
     case Owner::Kind::Icon:
