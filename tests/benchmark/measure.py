@@ -271,7 +271,10 @@ def report(results, sets, rounds, loads):
         if peak["program"] > memory_bound:
             missed.append(("memory", count))
 
-    clicks_each = len(results.clicks[("trivial", sets[0][0])])
+    first_count = sets[0][0]
+    click_counts = ", ".join(
+        f"{name}: {len(results.clicks[(label, first_count)])}"
+        for label, name in CLICK_KINDS + (("trivial", "trivial repaint"),))
     out = [
         f"Start to the first view's pixels on the X server, median of {rounds} starts each:",
         "",
@@ -282,8 +285,8 @@ def report(results, sets, rounds, loads):
         f"Bound: the empty window's start plus {START_BOUND_FACTOR} × the larger of the "
         "controls' creation and the first view's decode (11 pictures on every core).",
         "",
-        f"A click, from the button's release to the new view's pixels, median of about "
-        f"{clicks_each} clicks each:",
+        f"A click, from the button's release to the new view's pixels, median of the clicks at "
+        f"each processor count ({click_counts}):",
         "",
         table(["cores", "trivial repaint"] + [name for _, name in CLICK_KINDS] +
               [f"bound: trivial + {CLICK_MARGIN_MS} ms", "slowest ÷ bound"], click_rows),
