@@ -86,18 +86,32 @@ std::optional<QByteArray> XServer::run(const QString &tool, const QStringList &a
     return process.readAllStandardOutput();
 }
 
-ProgramWindow::ProgramWindow(const XServer &server, const QStringList &extraEnvironment)
+ProgramWindow::ProgramWindow(const XServer &server, const QStringList &extraEnvironment,
+                             const QStringList &arguments, SessionBus bus)
     : m_server(server)
 {
     QProcessEnvironment env = server.environment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
+    const QString testsBus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (bus == SessionBus::Tests) {
+        if (testsBus.isEmpty()) {
+            m_error = QStringLiteral("the test runs on no D-Bus session of its own");
+            return;
+        }
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), testsBus);
+    }
     for (const QString &entry : extraEnvironment)
         env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    // Without its own session bus the program would autolaunch one that outlives it.
-    m_process.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--"), pathFromEnvironment("BRELLOQ_PROGRAM")});
+    const QString program = pathFromEnvironment("BRELLOQ_PROGRAM");
+    if (bus == SessionBus::Tests) {
+        m_process.start(program, arguments);
+    } else {
+        // Without its own session bus the program would autolaunch one that outlives it.
+        m_process.start(QStringLiteral("dbus-run-session"),
+                        QStringList{QStringLiteral("--"), program} + arguments);
+    }
     if (!m_process.waitForStarted(startTimeoutMs)) {
         m_error = QStringLiteral("cannot start the program: ") + m_process.errorString();
         return;

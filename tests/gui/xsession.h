@@ -37,12 +37,20 @@ private:
     QString m_error;
 };
 
-// The program under test, started on an XServer under its own D-Bus session.
+// The program under test, started on an XServer, as a rule under its own D-Bus session.
 class ProgramWindow
 {
 public:
+    enum class SessionBus
+    {
+        Own,
+        // The test's own session, for a client that must meet the program there (AT-SPI).
+        Tests,
+    };
+
     // extraEnvironment: NAME=value entries, e.g. QT_SCALE_FACTOR=2.
-    ProgramWindow(const XServer &server, const QStringList &extraEnvironment = {});
+    ProgramWindow(const XServer &server, const QStringList &extraEnvironment = {},
+                  const QStringList &arguments = {}, SessionBus bus = SessionBus::Own);
     ~ProgramWindow();
     ProgramWindow(const ProgramWindow &) = delete;
     ProgramWindow &operator=(const ProgramWindow &) = delete;
@@ -62,7 +70,7 @@ public:
 
 private:
     const XServer &m_server;
-    QProcess m_process; // dbus-run-session, whose child is the program
+    QProcess m_process; // dbus-run-session, whose child is the program, or the program
     qint64 m_programPid = 0;
     QString m_windowId;
     QString m_error;

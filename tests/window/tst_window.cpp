@@ -11,6 +11,7 @@
 #include "windowlayout.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -238,6 +239,73 @@ private slots:
             QWidget *label = control(name);
             QVERIFY(label->sizeHint().width() <= label->width());
         }
+    }
+
+    // Assistive tools learn a button's kind from its accessible role: the 34 option buttons
+    // must read as radio buttons, with their captions and selection.
+    void optionButtonsAreRadioButtonsToAssistiveTools()
+    {
+        click("Option10");
+        for (int n = 1; n <= 34; ++n) {
+            auto *button = control<QRadioButton>(QStringLiteral("Option%1").arg(n));
+            const QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(face);
+            const QString name = button->objectName();
+            QVERIFY2(face->role() == QAccessible::RadioButton, qPrintable(name));
+            QCOMPARE(face->text(QAccessible::Name), button->text());
+            QVERIFY2(face->state().checkable, qPrintable(name));
+            QCOMPARE(bool(face->state().checked), n == 10 || n == 34);
+        }
+    }
+
+    // Seen through the window's accessible children, as a tool walks them: each picture box is
+    // an image named by its index row, and exactly the visible ones are not invisible.
+    void pictureBoxesAreImagesNamedByWhatTheyShow_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList always{"Image3", "Image4"};
+        QTest::newRow("as opened")
+            << QStringList{}
+            << QStringList{"Image1(0)", "Image2(0)", "Image2(4)", "Image2(5)",
+                           "Image2(6)", "Image2(7)", "Image2(8)", "Image2(9)"} +
+                   always;
+        QTest::newRow("V3i - 2") << QStringList{"Option10", "Command3"}
+                                 << QStringList{"Image1(22)", "Image2(9)"} + always;
+        QTest::newRow("Sagem") << QStringList{"Option33"}
+                               << QStringList{"Image1(35)", "Image2(31)"} + always;
+    }
+    void pictureBoxesAreImagesNamedByWhatTheyShow()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, shown);
+        for (const QString &name : clicks)
+            click(name);
+
+        QHash<QString, QString> showsOf;
+        for (const PictureRow &row : PictureCatalogue::builtIn())
+            showsOf.insert(row.owner, row.shows);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+        QVERIFY(window);
+        QStringList images;
+        QStringList showing;
+        for (int n = 0; n < window->childCount(); ++n) {
+            QAccessibleInterface *child = window->child(n);
+            if (child->role() != QAccessible::Graphic)
+                continue;
+            const QString owner = child->object()->objectName();
+            images << owner;
+            QCOMPARE(child->text(QAccessible::Name), showsOf.value(owner));
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(owner));
+            if (!child->state().invisible)
+                showing << owner;
+        }
+        QCOMPARE(images.size(), 53 + 49 + 2);
+        images.sort();
+        QCOMPARE(images.removeDuplicates(), 0);
+        showing.sort();
+        shown.sort();
+        QCOMPARE(showing, shown);
     }
 
     void brandButtonsAreGroupsOfOne()

@@ -82,8 +82,9 @@ void MainWindow::createControls()
             QButtonGroup *&group = optionGroups[container];
             if (!group)
                 group = new QButtonGroup(this);
-            // The group, not the parent widget, decides which buttons clear each other.
-            button->setAutoExclusive(false);
+            // The group, not the parent widget, decides which buttons clear each other; the
+            // button's own auto-exclusivity then has no effect and stays on, which is what
+            // assistive tools read as a radio button rather than a check box.
             group->addButton(button);
             button->setChecked(layout.selected);
             m_controls.add(layout.id, button);
@@ -179,7 +180,7 @@ void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
 void MainWindow::setPictures(const PictureStore &pictures)
 {
     const auto attach = [this, &pictures](ControlId id) {
-        m_controls.picture(id)->setPicture(pictures.picture(id.text()));
+        m_controls.picture(id)->setPicture(pictures.picture(id.text()), pictures.shows(id.text()));
     };
     for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
         for (int item = 0; item < array.itemCount; ++item)

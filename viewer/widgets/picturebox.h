@@ -7,6 +7,7 @@
 namespace brelloq {
 
 // Shows one stored picture at its own size, one picture pixel to one device-independent pixel.
+// Assistive tools see it as an image named by what it shows.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent);
 
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage &picture, const QString &shows);
     const QImage &picture() const { return m_picture; }
 
 protected:

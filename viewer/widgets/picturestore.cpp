@@ -142,16 +142,17 @@ QList<Decoded> decodeRows(const QList<PictureRow> &rows,
 }
 
 // Throws for the first picture, in index order, that failed.
-QHash<QString, QImage> collect(const QList<PictureRow> &rows, const QList<Decoded> &results)
+QHash<QString, PictureStore::Stored> collect(const QList<PictureRow> &rows,
+                                             const QList<Decoded> &results)
 {
-    QHash<QString, QImage> pictures;
+    QHash<QString, PictureStore::Stored> pictures;
     for (qsizetype n = 0; n < rows.size(); ++n) {
         if (!results[n].error.isEmpty())
             throw PictureError(results[n].error);
         if (pictures.contains(rows[n].owner))
             throw PictureError(
                 QStringLiteral("The picture index names %1 twice.").arg(rows[n].owner));
-        pictures.insert(rows[n].owner, results[n].image);
+        pictures.insert(rows[n].owner, {results[n].image, rows[n].shows});
     }
     return pictures;
 }
@@ -183,7 +184,7 @@ PictureStore PictureStore::builtIn(Decoding decoding)
     return PictureStore(collect(rows, results));
 }
 
-const QImage &PictureStore::picture(const QString &owner) const
+const PictureStore::Stored &PictureStore::stored(const QString &owner) const
 {
     const auto found = m_pictures.constFind(owner);
     if (found == m_pictures.constEnd())
@@ -194,8 +195,8 @@ const QImage &PictureStore::picture(const QString &owner) const
 qsizetype PictureStore::pixelBytes() const
 {
     qsizetype total = 0;
-    for (const QImage &image : m_pictures)
-        total += image.sizeInBytes();
+    for (const Stored &picture : m_pictures)
+        total += picture.image.sizeInBytes();
     return total;
 }
 

@@ -9,8 +9,9 @@
 
 namespace brelloq {
 
-// The decoded pictures of the window, keyed by owner. Everything is decoded once, up front;
-// showing a picture afterwards never decodes.
+// The decoded pictures of the window, keyed by owner, each with the words of its index row that
+// say what it shows. Everything is decoded once, up front; showing a picture afterwards never
+// decodes.
 class PictureStore
 {
 public:
@@ -29,13 +30,22 @@ public:
     // Decodes one stored picture and checks it against its row.
     static QImage decodeOne(const PictureRow &row, const QByteArray &bytes);
 
-    const QImage &picture(const QString &owner) const;
+    struct Stored
+    {
+        QImage image;
+        QString shows;
+    };
+
+    const QImage &picture(const QString &owner) const { return stored(owner).image; }
+    const QString &shows(const QString &owner) const { return stored(owner).shows; }
     qsizetype pixelBytes() const;
 
 private:
-    explicit PictureStore(QHash<QString, QImage> pictures) : m_pictures(std::move(pictures)) {}
+    explicit PictureStore(QHash<QString, Stored> pictures) : m_pictures(std::move(pictures)) {}
 
-    QHash<QString, QImage> m_pictures;
+    const Stored &stored(const QString &owner) const;
+
+    QHash<QString, Stored> m_pictures;
 };
 
 } // namespace brelloq

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// The window as a screen reader meets it: the real program over AT-SPI, on the test's own
+// D-Bus session (the test runs under dbus-run-session).
+#include "accessibletree.h"
+#include "expectedview.h"
+#include "latin1text.h"
+#include "modeltable.h"
+#include "picturecatalogue.h"
+#include "referencepictures.h"
+#include "screenlayout.h"
+#include "viewcheck.h"
+#include "xsession.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+using namespace brelloq;
+using namespace brelloq::gui;
+
+namespace {
+
+const QString applicationName = QStringLiteral("Brelloq database");
+
+QStringList namesOf(const QList<AccessibleNode> &nodes, const QString &role,
+                    const std::function<bool(const AccessibleNode &)> &which)
+{
+    QStringList names;
+    for (const AccessibleNode &node : nodes) {
+        if (node.role == role && which(node))
+            names << node.name;
+    }
+    names.sort();
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<XServer> m_server;
+    std::unique_ptr<ReferencePictures> m_pictures;
+    QHash<QString, QString> m_showsOf; // the index's words for each owner
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"),
+                 "run the test under dbus-run-session");
+        m_server = std::make_unique<XServer>();
+        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
+        m_pictures = std::make_unique<ReferencePictures>();
+        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
+        QFile index(QDir(QStringLiteral(BRELLOQ_PICTURE_DIR)).filePath("index.tsv"));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        for (const PictureRow &row : PictureCatalogue::parse(index.readAll()))
+            m_showsOf.insert(row.owner, row.shows);
+    }
+
+    void radioButtonsAndNamedImages_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("shownPictures");
+        QTest::newRow("V3i") << QStringList{"Option10"} << QStringList{"V3i", "Motorola"}
+                             << QStringList{"Image1(9)", "Image2(9)", "Image3", "Image4"};
+        QTest::newRow("Sagem") << QStringList{"Option33"} << QStringList{"Sagem"}
+                               << QStringList{"Image1(35)", "Image2(31)", "Image3", "Image4"};
+    }
+
+    void radioButtonsAndNamedImages()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, shownPictures);
+
+        ProgramWindow window(*m_server, {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}, {},
+                             ProgramWindow::SessionBus::Tests);
+        QVERIFY2(window.isShown(), qPrintable(window.error()));
+        const ViewCheck check(*m_pictures);
+        ViewerRules rules;
+        QVERIFY(check.shows(check.settledOn(window, rules.view()), rules.view()));
+        for (const QString &control : clicks) {
+            QVERIFY(window.click(ScreenLayout::clickPoint(control.toStdString())));
+            rules.click(control);
+            QVERIFY(check.shows(check.settledOn(window, rules.view()), rules.view()));
+        }
+
+        QStringList shownSlots;
+        for (int slot = 1; slot <= ModelTable::slotCount; ++slot) {
+            const SlotRow &row = ModelTable::slot(slot);
+            if (rules.slotVisible(slot))
+                shownSlots << latin1(rules.brand() == Brand::Sagem ? row.sagem->caption
+                                                                   : row.motorola.caption);
+        }
+        const QStringList shownRadios = sorted(shownSlots + QStringList{"Sagem", "Motorola"});
+        QStringList shownImages;
+        for (const QString &owner : shownPictures)
+            shownImages << m_showsOf.value(owner);
+        shownImages = sorted(shownImages);
+        checked.sort();
+
+        // The program registers and answers on the bus in its own time.
+        QList<AccessibleNode> nodes;
+        const auto readsAsExpected = [&] {
+            const auto showing = [](const AccessibleNode &node) { return node.showing; };
+            return namesOf(nodes, "radio button", showing) == shownRadios &&
+                   namesOf(nodes, "image", showing) == shownImages;
+        };
+        const QDeadlineTimer deadline(10000);
+        do {
+            nodes = accessibleObjects(applicationName);
+            if (readsAsExpected())
+                break;
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        QVERIFY2(!nodes.isEmpty(), "the program never appeared on the accessibility bus");
+
+        const auto all = [](const AccessibleNode &) { return true; };
+        QCOMPARE(namesOf(nodes, "radio button", all).size(), 34);
+        QCOMPARE(namesOf(nodes, "check box", all), QStringList{});
+        QCOMPARE(
+            namesOf(nodes, "radio button", [](const AccessibleNode &node) { return node.checked; }),
+            checked);
+        QCOMPARE(
+            namesOf(nodes, "radio button", [](const AccessibleNode &node) { return node.showing; }),
+            shownRadios);
+        // Every picture box, shown or not, is a named image; only the shown ones are showing.
+        const QStringList images = namesOf(nodes, "image", all);
+        QCOMPARE(images.size(), 53 + 49 + 2);
+        QVERIFY(!images.contains(QString()));
+        QCOMPARE(namesOf(nodes, "image", [](const AccessibleNode &node) { return node.showing; }),
+                 shownImages);
+    }
+};
+
+QTEST_GUILESS_MAIN(AccessibilityTest)
+#include "tst_gui_accessibility.moc"
