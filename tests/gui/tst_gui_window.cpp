@@ -236,6 +236,31 @@ private slots:
         QVERIFY2(decorations & motifDecorationTitle, qPrintable(motif));
     }
 
+    // Qt's own command-line options, which would mirror the window or replace its caption,
+    // have no effect: the program takes no command line.
+    void commandLineChangesNothing()
+    {
+        const auto opened = [this](const QStringList &arguments) {
+            ProgramWindow window(*m_server, {}, arguments);
+            if (!window.isShown())
+                return std::pair{QImage(), window.error()};
+            const ViewCheck check(*m_pictures);
+            return std::pair{check.settledOn(window, ViewerRules().view()),
+                             property(window, QStringLiteral("_NET_WM_NAME")) +
+                                 property(window, QStringLiteral("WM_NAME"))};
+        };
+        const auto [plain, plainCaption] = opened({});
+        QVERIFY2(!plain.isNull(), qPrintable(plainCaption));
+        QVERIFY2(plainCaption.contains(WindowLayout::caption()), qPrintable(plainCaption));
+
+        const auto [withOptions, captionWithOptions] =
+            opened({"-reverse", "-qwindowtitle", "X", "-style", "windows"});
+        QVERIFY2(!withOptions.isNull(), qPrintable(captionWithOptions));
+        QCOMPARE(captionWithOptions, plainCaption);
+        QVERIFY2(samePixels(withOptions, plain),
+                 qPrintable(keepForInspection(withOptions, "started with Qt options")));
+    }
+
     void scaleFactorTwoDrawsCrispPicturesAndWholeCaptions()
     {
         constexpr int factor = 2;
