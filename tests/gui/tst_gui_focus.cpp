@@ -16,12 +16,12 @@ using namespace brelloq::gui;
 
 namespace {
 
-QRect changedArea(const QImage &before, const QImage &after)
+QRect changedArea(const QImage &before, const QImage &after, const QRect &leftOut)
 {
     QRect changed;
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            if ((before.pixel(x, y) ^ after.pixel(x, y)) & RGB_MASK)
+            if (((before.pixel(x, y) ^ after.pixel(x, y)) & RGB_MASK) && !leftOut.contains(x, y))
                 changed |= QRect(x, y, 1, 1);
         }
     }
@@ -99,43 +99,67 @@ private slots:
 
     // Tab stops at each control in TabIndex order; a group of option buttons is one stop,
     // its selected button (or the focused one), and the arrow keys move within the group.
+    // A road's steps are clicks on a control or "press KEY" (an xdotool key name).
     void tabWalksTheTabOrder_data()
     {
         QTest::addColumn<QStringList>("road");
-        QTest::addColumn<QStringList>("focusAfterEachTab");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("focusAfterEachKey");
         QTest::newRow("as opened, from Option1")
-            << QStringList{}
+            << QStringList{} << "Tab"
             << QStringList{"Command1", "Command2", "Command3", "Option33", "Option34", "Option1"};
         QTest::newRow("V3i selected: the model group's stop is V3i")
-            << QStringList{"Option10"}
+            << QStringList{"Option10"} << "Tab"
             << QStringList{"Command1", "Command2", "Command3", "Option33", "Option34", "Option10"};
         // The click leaves the focus on Sagem; the variant buttons are hidden and skipped.
         QTest::newRow("under Sagem, from Option33")
-            << QStringList{"Option33"}
+            << QStringList{"Option33"} << "Tab"
+            << QStringList{"Option34", "Option1", "Command1", "Option33"};
+        // The selected or focused model is hidden under Sagem: the models are entered at the
+        // first one shown.
+        QTest::newRow("V22x, then Sagem")
+            << QStringList{"Option25", "Option33"} << "Tab"
+            << QStringList{"Option34", "Option1", "Command1", "Option33"};
+        QTest::newRow("V22x, then Sagem, backwards")
+            << QStringList{"Option25", "Option33"} << "shift+Tab"
+            << QStringList{"Command1", "Option1", "Option34", "Option33"};
+        QTest::newRow("an arrow onto E1000, then Sagem")
+            << QStringList{"press Right", "Option33"} << "Tab"
             << QStringList{"Option34", "Option1", "Command1", "Option33"};
     }
 
     void tabWalksTheTabOrder()
     {
         QFETCH(QStringList, road);
-        QFETCH(QStringList, focusAfterEachTab);
-        for (const QString &control : road)
-            QVERIFY(m_window->click(ScreenLayout::clickPoint(control.toStdString())));
+        QFETCH(QString, key);
+        QFETCH(QStringList, focusAfterEachKey);
+        for (const QString &step : road) {
+            if (step.startsWith(QLatin1String("press ")))
+                QVERIFY(m_window->key(step.mid(6)));
+            else
+                QVERIFY(m_window->click(ScreenLayout::clickPoint(step.toStdString())));
+        }
+        // Each key moves the focus rectangle from one control to the next: what changes
+        // outside the control that had the focus is the new one's rectangle. A road ends with
+        // the focus where its last click left it, or on Option1 as the window opens.
+        QString focused = road.isEmpty() ? QStringLiteral("Option1") : road.last();
+        QVERIFY(!focused.startsWith(QLatin1String("press ")));
         QImage before = settled();
-        // Until the first Tab no focus rectangle is drawn, so this is the unfocused look.
-        const QImage unfocused = before;
         QStringList walked;
-        for (const QString &expected : focusAfterEachTab) {
-            QVERIFY(m_window->key(QStringLiteral("Tab")));
+        for (const QString &expected : focusAfterEachKey) {
+            QVERIFY(m_window->key(key));
             QImage shot = settled();
             for (int poll = 0; poll < 20 && samePixels(shot, before); ++poll)
                 shot = settled();
-            before = shot;
-            walked << controlHolding(changedArea(unfocused, shot));
+            walked << controlHolding(
+                changedArea(before, shot, ScreenLayout::controlBox(focused.toStdString())));
             QVERIFY2(walked.last() == expected,
-                     qPrintable(QStringLiteral("Tab %1 reached %2, expected %3; walked: %4")
+                     qPrintable(QStringLiteral("%1 %2 reached %3, expected %4; walked: %5")
+                                    .arg(key)
                                     .arg(walked.size())
                                     .arg(walked.last(), expected, walked.join(' '))));
+            before = shot;
+            focused = walked.last();
         }
     }
 };

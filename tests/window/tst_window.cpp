@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -194,6 +195,60 @@ private slots:
             order << QStringLiteral("Option%1").arg(n);
         QCOMPARE(walked, order);
         QCOMPARE(focus, control("Option1")); // and round again
+    }
+
+    // Key presses through the window, as the keyboard sends them. A road's steps are clicks on
+    // a control or "press KEY"; then each press of `key` must move the focus as listed.
+    void tabReachesTheModelsWhenTheirStopIsHidden_data()
+    {
+        QTest::addColumn<QStringList>("road");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("focusAfterEachKey");
+        const QStringList v22xThenSagem{"Option25", "Option33"};
+        QTest::newRow("V22x, then Sagem: Tab enters at My C1")
+            << v22xThenSagem << "Tab"
+            << QStringList{"Option34", "Option1", "Command1", "Option33", "Option34", "Option1"};
+        QTest::newRow("V22x, then Sagem: Shift+Tab enters at My C1")
+            << v22xThenSagem << "Shift+Tab"
+            << QStringList{"Command1", "Option1", "Option34", "Option33"};
+        QTest::newRow("an arrow onto E1000, then Sagem")
+            << QStringList{"press Right", "Option33"} << "Tab"
+            << QStringList{"Option34", "Option1", "Command1"};
+        // Passed by under Sagem, the group is entered at V22x again once it shows.
+        QTest::newRow("V22x, Sagem, Shift+Tab past the models, then Motorola")
+            << QStringList{"Option25", "Option33", "press Shift+Tab", "Option34"} << "Tab"
+            << QStringList{"Command1", "Option25", "Option33"};
+        // Once entered, the model that took the focus is the group's stop, as Qt has it.
+        QTest::newRow("V22x, Sagem, into My C2-2, then Motorola")
+            << QStringList{"Option25",  "Option33",   "press Tab",
+                           "press Tab", "press Down", "Option34"}
+            << "Tab" << QStringList{"Option2", "Command1", "Option33"};
+    }
+    void tabReachesTheModelsWhenTheirStopIsHidden()
+    {
+        QFETCH(QStringList, road);
+        QFETCH(QString, key);
+        QFETCH(QStringList, focusAfterEachKey);
+        const auto press = [this](const QString &name) {
+            const QKeySequence sequence(name);
+            const QKeyCombination combination = sequence[0];
+            QTest::keyClick(m_window->windowHandle(), combination.key(),
+                            combination.keyboardModifiers());
+        };
+        QApplication::setActiveWindow(m_window.get());
+        for (const QString &step : road) {
+            if (step.startsWith(QLatin1String("press ")))
+                press(step.mid(6));
+            else
+                click(step);
+        }
+        QStringList walked;
+        for (qsizetype n = 0; n < focusAfterEachKey.size(); ++n) {
+            press(key);
+            const QWidget *focus = QApplication::focusWidget();
+            walked << (focus ? focus->objectName() : QStringLiteral("(none)"));
+        }
+        QCOMPARE(walked, focusAfterEachKey);
     }
 
     void everyCaptionIsDrawnWholeInItsBox()

@@ -3,6 +3,7 @@
 
 #include "clickhandlers.h"
 #include "framewidget.h"
+#include "grouptabstops.h"
 #include "latin1text.h"
 #include "modeltable.h"
 #include "optionbuttonwidget.h"
@@ -147,6 +148,13 @@ void MainWindow::setTabOrder()
         previous = widget;
     }
     m_controls.option(1)->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // Tab must still reach the model slots after a brand switch hides the selected one.
+    const VisibleGroupTabStops stops(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MainWindow::connectClicks()

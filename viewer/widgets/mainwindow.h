@@ -32,6 +32,9 @@ public:
     FormRuntime &runtime() { return m_runtime; }
     const WidgetControls &widgets() const { return m_controls; }
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void createControls();
     void createPictureArrays();
