@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, qtArgv);
     std::unique_ptr<brelloq::MainWindow> window;
     try {
+        brelloq::requireColourScreen();
         brelloq::prepareApplication();
         window = brelloq::createMainWindow();
     } catch (const brelloq::ViewerError &error) {

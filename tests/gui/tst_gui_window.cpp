@@ -236,6 +236,34 @@ private slots:
         QVERIFY2(decorations & motifDecorationTitle, qPrintable(motif));
     }
 
+    // With too few colours Qt has nothing to paint the window with: the program says so and
+    // ends, rather than showing a black window.
+    void startsOnlyOnAScreenThatCanDrawIt_data()
+    {
+        QTest::addColumn<int>("colourDepth");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("256 colours") << 8 << false;
+        QTest::newRow("15-bit colour") << 15 << true;
+        QTest::newRow("16-bit colour") << 16 << true;
+    }
+    void startsOnlyOnAScreenThatCanDrawIt()
+    {
+        QFETCH(int, colourDepth);
+        QFETCH(bool, shows);
+        const XServer server(QSize(1024, 768), colourDepth);
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        ProgramWindow window(server);
+        QCOMPARE(window.isShown(), shows);
+        if (shows)
+            return;
+        const std::optional<int> exitCode = window.waitForExit(5000);
+        QVERIFY2(exitCode.has_value(), "still running without a window");
+        QVERIFY(*exitCode != 0);
+        const QString output = window.output();
+        QVERIFY2(output.contains(QStringLiteral("brelloq-database: The screen shows 8-bit colour")),
+                 qPrintable(output));
+    }
+
     // Qt's own command-line options, which would mirror the window or replace its caption,
     // have no effect: the program takes no command line.
     void commandLineChangesNothing()

@@ -26,9 +26,10 @@ void stop(QProcess &process)
 
 } // namespace
 
-XServer::XServer(QSize screen)
+XServer::XServer(QSize screen, int colourDepth)
 {
-    const QString geometry = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+    const QString geometry =
+        QStringLiteral("%1x%2x%3").arg(screen.width()).arg(screen.height()).arg(colourDepth);
     // -displayfd 1: Xvfb chooses a free display and writes its number to our pipe once it
     // accepts clients.
     m_xvfb.start(QStringLiteral("Xvfb"),

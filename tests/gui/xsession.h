@@ -17,7 +17,7 @@ namespace brelloq::gui {
 class XServer
 {
 public:
-    explicit XServer(QSize screen = {1280, 1024});
+    explicit XServer(QSize screen = {1280, 1024}, int colourDepth = 24);
     ~XServer();
     XServer(const XServer &) = delete;
     XServer &operator=(const XServer &) = delete;

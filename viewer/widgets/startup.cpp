@@ -11,9 +11,23 @@
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QScreen>
 #include <future>
 
 namespace brelloq {
+
+namespace {
+
+constexpr int leastColourDepth = 15;
+
+bool screenCanShowWindows()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && screen->depth() >= leastColourDepth &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+} // namespace
 
 void prepareApplication()
 {
@@ -47,6 +61,18 @@ void drawControlsOnceOffScreen(QWidget &window)
 
 } // namespace
 
+void requireColourScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        throw ViewerError(QStringLiteral("There is no screen to show the window on."));
+    if (screen->depth() < leastColourDepth)
+        throw ViewerError(QStringLiteral("The screen shows %1-bit colour; the window needs at "
+                                         "least %2-bit colour to be drawn.")
+                              .arg(screen->depth())
+                              .arg(leastColourDepth));
+}
+
 std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 {
     auto pictures =
@@ -60,8 +86,9 @@ std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 void reportStartFailure(const ViewerError &error)
 {
     qCCritical(lcViewer, "%s", qPrintable(error.message()));
-    // With no screen to show it on, a message box would wait for ever instead of exiting.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    // With no screen that can draw it, a message box would wait for ever, unseen, instead of
+    // exiting.
+    if (!screenCanShowWindows())
         return;
     QMessageBox::critical(nullptr, WindowLayout::caption(),
                           QStringLiteral("The program cannot start.\n\n%1").arg(error.message()));
