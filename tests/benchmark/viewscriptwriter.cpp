@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QPalette>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +32,9 @@ using namespace brelloq::gui;
 namespace {
 
 constexpr int probesPerStep = 256;
+
+// A window pixel and the colour the view gives it.
+using Probe = std::pair<QPoint, QRgb>;
 
 // The window pixels of one view that matter for telling it apart: the board spot and the
 // card with its phone photos.
@@ -59,22 +61,8 @@ public:
             std::printf("step %s\n", label);
     }
 
-    // The positions in `image` where `keep` holds, row by row.
-    static std::vector<QPoint> positions(const QImage &image,
-                                         const std::function<bool(QPoint)> &keep)
-    {
-        std::vector<QPoint> kept;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (keep({x, y}))
-                    kept.emplace_back(x, y);
-            }
-        }
-        return kept;
-    }
-
     // Writes up to probesPerStep probes, spread evenly over `candidates` (window positions).
-    void probes(const std::vector<std::pair<QPoint, QRgb>> &candidates)
+    void probes(const std::vector<Probe> &candidates)
     {
         if (candidates.empty())
             throw std::logic_error("a step with nothing to recognise it by");
@@ -91,18 +79,30 @@ QSize windowSize()
     return WindowLayout::clientArea.toPixels().size();
 }
 
-// Where the expected picture pixels differ from the ones before (positions in the window).
-std::vector<std::pair<QPoint, QRgb>> differences(const ViewPixels &before, const ViewPixels &after)
+// The pixels of `now`, placed in the window at `origin`, that differ from `before`'s.
+void addChanged(std::vector<Probe> &probes, const QImage &before, const QImage &now, QPoint origin)
 {
-    std::vector<std::pair<QPoint, QRgb>> found;
-    const auto collect = [&found](const QImage &old, const QImage &now, QPoint origin) {
-        for (const QPoint &at : ScriptWriter::positions(
-                 now, [&](QPoint p) { return ((old.pixel(p) ^ now.pixel(p)) & RGB_MASK) != 0; }))
-            found.emplace_back(origin + at, now.pixel(at));
-    };
-    collect(before.board, after.board, ScreenLayout::boardSpot.topLeft());
-    collect(before.card, after.card, ScreenLayout::cardBox.topLeft());
-    return found;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if ((before.pixel(x, y) ^ now.pixel(x, y)) & RGB_MASK)
+                probes.emplace_back(origin + QPoint(x, y), now.pixel(x, y));
+        }
+    }
+}
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+std::vector<Probe> differences(const ViewPixels &before, const ViewPixels &after)
+{
+    std::vector<Probe> changed;
+    addChanged(changed, before.board, after.board, ScreenLayout::boardSpot.topLeft());
+    addChanged(changed, before.card, after.card, ScreenLayout::cardBox.topLeft());
+    return changed;
 }
 
 struct Click
@@ -152,18 +152,15 @@ void writeProgramScript(int rounds)
     // As the window opens: the top board and the top photo, where they differ from the
     // background that an unfinished window shows.
     const ExpectedView &opened = rules.view();
+    const int topBoard = *opened.boards.rbegin();
     const int topPhone = *opened.phones.rbegin();
-    QImage blankCard(ScreenLayout::cardBox.size(), QImage::Format_RGB32);
-    blankCard.fill(background);
-    QImage blankBoard(ScreenLayout::boardSpot.size(), QImage::Format_RGB32);
-    blankBoard.fill(background);
-    std::vector<std::pair<QPoint, QRgb>> firstView =
-        differences({blankBoard, blankCard}, {pictures.board(*opened.boards.rbegin()), blankCard});
+    std::vector<Probe> firstView;
+    const QImage board = pictures.board(topBoard);
+    addChanged(firstView, filled(board.size(), background), board,
+               ScreenLayout::boardSpot.topLeft());
     const QImage photo = pictures.phone(topPhone);
-    const QPoint photoAt = ScreenLayout::phoneBox(topPhone).topLeft();
-    for (const QPoint &at :
-         ScriptWriter::positions(photo, [&](QPoint p) { return photo.pixel(p) != background; }))
-        firstView.emplace_back(photoAt + at, photo.pixel(at));
+    addChanged(firstView, filled(photo.size(), background), photo,
+               ScreenLayout::phoneBox(topPhone).topLeft());
     script.step("first-view");
     script.probes(firstView);
 
@@ -187,7 +184,7 @@ void writeEmptyScript()
     const QSize size = windowSize();
     ScriptWriter script(size);
     script.step("first-view");
-    std::vector<std::pair<QPoint, QRgb>> grid;
+    std::vector<Probe> grid;
     for (int y = 0; y < size.height(); y += 16) {
         for (int x = 0; x < size.width(); x += 16)
             grid.emplace_back(QPoint(x, y), background);
@@ -199,7 +196,7 @@ void writeRepaintScript(int clicks)
 {
     const QRect area = ScreenLayout::boardSpot;
     const auto areaIn = [&area](QRgb colour) {
-        std::vector<std::pair<QPoint, QRgb>> grid;
+        std::vector<Probe> grid;
         for (int y = area.top(); y <= area.bottom(); y += 8) {
             for (int x = area.left(); x <= area.right(); x += 8)
                 grid.emplace_back(QPoint(x, y), colour);
