@@ -272,6 +272,7 @@ def report(results, sets, rounds, loads):
             missed.append(("memory", count))
 
     first_count = sets[0][0]
+    first_view_pictures = int(results.starts[("first-view-decode", first_count)][0]["pictures"])
     click_counts = ", ".join(
         f"{name}: {len(results.clicks[(label, first_count)])}"
         for label, name in CLICK_KINDS + (("trivial", "trivial repaint"),))
@@ -283,7 +284,8 @@ def report(results, sets, rounds, loads):
                "first view's decode", "bound", "program ÷ bound"], start_rows),
         "",
         f"Bound: the empty window's start plus {START_BOUND_FACTOR} × the larger of the "
-        "controls' creation and the first view's decode (11 pictures on every core).",
+        f"controls' creation and the first view's decode ({first_view_pictures} pictures on "
+        "every core).",
         "",
         f"A click, from the button's release to the new view's pixels, median of the clicks at "
         f"each processor count ({click_counts}):",

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
