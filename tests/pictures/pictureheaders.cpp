@@ -9,10 +9,10 @@ namespace {
 class Bytes
 {
 public:
-    explicit Bytes(const QByteArray &data) : data_(data) {}
+    explicit Bytes(const QByteArray &data) : m_data(data) {}
 
-    bool has(qint64 at, qint64 count) const { return at >= 0 && at + count <= data_.size(); }
-    int u8(qint64 at) const { return static_cast<unsigned char>(data_[static_cast<int>(at)]); }
+    bool has(qint64 at, qint64 count) const { return at >= 0 && at + count <= m_data.size(); }
+    int u8(qint64 at) const { return static_cast<unsigned char>(m_data[static_cast<int>(at)]); }
     int be16(qint64 at) const { return (u8(at) << 8) | u8(at + 1); }
     int le16(qint64 at) const { return u8(at) | (u8(at + 1) << 8); }
     qint64 le32(qint64 at) const
@@ -23,14 +23,14 @@ public:
     {
         return static_cast<qint32>(static_cast<quint32>(le32(at)));
     }
-    qint64 size() const { return data_.size(); }
+    qint64 size() const { return m_data.size(); }
     QByteArray mid(qint64 at, qint64 count) const
     {
-        return data_.mid(static_cast<int>(at), static_cast<int>(count));
+        return m_data.mid(static_cast<int>(at), static_cast<int>(count));
     }
 
 private:
-    const QByteArray &data_;
+    const QByteArray &m_data;
 };
 
 void readJpeg(const Bytes &b, PictureHeaders &h)

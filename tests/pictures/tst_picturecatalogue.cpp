@@ -36,7 +36,7 @@ private slots:
     void readNamesWhatIsWrong();
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 };
 
 void PictureCatalogueTest::ownerNamesTheirControl_data()
@@ -93,8 +93,8 @@ void PictureCatalogueTest::ownerThatNamesNoControlIsRefused()
 
 void PictureCatalogueTest::readGivesTheRowsOfTheFile()
 {
-    QVERIFY(dir_.isValid());
-    const QString path = dir_.filePath(QStringLiteral("good.tsv"));
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QStringLiteral("good.tsv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(goodIndex);
@@ -129,8 +129,8 @@ void PictureCatalogueTest::readNamesWhatIsWrong()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, expected);
-    QVERIFY(dir_.isValid());
-    const QString path = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".tsv");
+    QVERIFY(m_dir.isValid());
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".tsv");
     if (!text.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

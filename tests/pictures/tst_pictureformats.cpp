@@ -77,26 +77,26 @@ private slots:
     void everyOtherTwoPicturesDiffer();
 
 private:
-    QList<PictureRow> rows_;
+    QList<PictureRow> m_rows;
 };
 
 void PictureFormatsTest::initTestCase()
 {
     try {
-        rows_ = brelloq::PictureCatalogue::read(picturePath(QStringLiteral("index.tsv")));
+        m_rows = brelloq::PictureCatalogue::read(picturePath(QStringLiteral("index.tsv")));
     } catch (const brelloq::PictureError &error) {
         QFAIL(qPrintable(error.message()));
     }
     QSet<QString> owners;
     QSet<QString> files;
-    for (const PictureRow &row : rows_) {
+    for (const PictureRow &row : m_rows) {
         QVERIFY2(brelloq::PictureCatalogue::parseOwner(row.owner), qPrintable(row.owner));
         QVERIFY2(!owners.contains(row.owner), qPrintable(row.owner));
         QVERIFY2(!files.contains(row.file), qPrintable(row.file));
         owners.insert(row.owner);
         files.insert(row.file);
     }
-    QCOMPARE(rows_.size(), 105);
+    QCOMPARE(m_rows.size(), 105);
 }
 
 void PictureFormatsTest::fileMatchesItsIndexRow_data()
@@ -104,7 +104,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<PictureFormat>("format");
     QTest::addColumn<QSize>("size");
-    for (const PictureRow &row : rows_)
+    for (const PictureRow &row : m_rows)
         QTest::newRow(qPrintable(row.owner)) << row.file << row.format << row.size;
 }
 
@@ -173,7 +173,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
 void PictureFormatsTest::folderHoldsNoPictureOutsideTheIndex()
 {
     QSet<QString> listed;
-    for (const PictureRow &row : rows_)
+    for (const PictureRow &row : m_rows)
         listed.insert(row.file);
     const QStringList present =
         QDir(QStringLiteral(PICTURES_DIR))
@@ -289,7 +289,7 @@ void PictureFormatsTest::repeatedPhotosAreByteIdentical()
     QFETCH(QString, first);
     QFETCH(QString, second);
     const auto fileOf = [&](const QString &owner) {
-        for (const PictureRow &row : rows_) {
+        for (const PictureRow &row : m_rows) {
             if (row.owner == owner)
                 return row.file;
         }
@@ -310,7 +310,7 @@ void PictureFormatsTest::everyOtherTwoPicturesDiffer()
         QImage pixels;
     };
     std::vector<Loaded> loaded;
-    for (const PictureRow &row : rows_) {
+    for (const PictureRow &row : m_rows) {
         const QByteArray bytes = readAll(picturePath(row.file));
         loaded.push_back(
             {row.owner, bytes, QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32)});

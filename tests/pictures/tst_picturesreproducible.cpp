@@ -29,16 +29,16 @@ private slots:
     void drawnFileEqualsCommittedFile();
 
 private:
-    const QDir committed_{QStringLiteral(PICTURES_DIR)};
-    const QDir drawn_{QStringLiteral(DRAWN_DIR)};
+    const QDir m_committed{QStringLiteral(PICTURES_DIR)};
+    const QDir m_drawn{QStringLiteral(DRAWN_DIR)};
 };
 
 void PicturesReproducibleTest::initTestCase()
 {
-    QDir(drawn_).removeRecursively();
+    QDir(m_drawn).removeRecursively();
     QProcess tool;
     tool.start(QStringLiteral(PICTUREDRAW),
-               {committed_.filePath(QStringLiteral("index.tsv")), drawn_.path()});
+               {m_committed.filePath(QStringLiteral("index.tsv")), m_drawn.path()});
     QVERIFY2(tool.waitForFinished(300000), "picturedraw did not finish");
     QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
              tool.readAllStandardError().constData());
@@ -50,7 +50,7 @@ void PicturesReproducibleTest::drawnFileEqualsCommittedFile_data()
     QTest::addColumn<QString>("file");
     QList<PictureRow> rows;
     try {
-        rows = PictureCatalogue::read(committed_.filePath(QStringLiteral("index.tsv")));
+        rows = PictureCatalogue::read(m_committed.filePath(QStringLiteral("index.tsv")));
     } catch (const PictureError &error) {
         QFAIL(qPrintable(error.message()));
     }
@@ -62,8 +62,8 @@ void PicturesReproducibleTest::drawnFileEqualsCommittedFile_data()
 void PicturesReproducibleTest::drawnFileEqualsCommittedFile()
 {
     QFETCH(QString, file);
-    const QByteArray drawn = readAll(drawn_.filePath(file));
-    const QByteArray stored = readAll(committed_.filePath(file));
+    const QByteArray drawn = readAll(m_drawn.filePath(file));
+    const QByteArray stored = readAll(m_committed.filePath(file));
     QVERIFY2(!drawn.isEmpty(), "not drawn");
     QVERIFY2(!stored.isEmpty(), "not committed");
     if (drawn != stored) {
