@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The click handlers, observed through the recorded operation sequence over fake controls.
 #include "clickhandlers.h"
-#include "expected.h"
+#include "expectedoperations.h"
+#include "failurereplay.h"
 #include "recordingform.h"
 #include "runtimeerror.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace brelloq;
 
@@ -25,18 +27,53 @@ void selectBrand(FakeControls &controls, Brand brand)
     controls["Option33"].selected = brand == Brand::Sagem || brand == Brand::Both;
 }
 
-QStringList variantButtons(const QString &first, const QString &second)
+const QStringList bothVariantButtonsShown{"Command2.Visible = True", "Command3.Visible = True"};
+
+// The variant step of a two-variant slot under Motorola: both buttons shown and captioned.
+QStringList variantButtons(int slot)
 {
-    return {"Command2.Visible = True", "Command3.Visible = True",
-            QStringLiteral("Command2.Caption = \"%1\"").arg(first),
-            QStringLiteral("Command3.Caption = \"%1\"").arg(second)};
+    const expected::Variants &variants = *expected::slot(slot).variants;
+    return bothVariantButtonsShown +
+           QStringList{QStringLiteral("Command2.Caption = \"%1\"").arg(variants.firstCaption),
+                       QStringLiteral("Command3.Caption = \"%1\"").arg(variants.secondCaption)};
 }
 
-const QStringList bothVariantButtonsShown{"Command2.Visible = True", "Command3.Visible = True"};
+QStringList showMotorola(int slot)
+{
+    return expected::show(expected::slot(slot).motorola.pictures);
+}
+
+QStringList showSagem(int slot)
+{
+    return expected::show(expected::slot(slot).sagem->pictures);
+}
+
+QStringList showVariant(int slot, bool second)
+{
+    const expected::Pair first = expected::slot(slot).motorola.pictures;
+    return expected::show(second ? expected::slot(slot).variants->secondBoard : first.board,
+                          first.phone);
+}
+
+// A handler and the state of the controls it is clicked from.
+struct HandlerCase
+{
+    std::function<void(FakeControls &)> prepare;
+    std::function<void(Form &)> run;
+};
+
+const HandlerCase sagemFromMotorola{[](FakeControls &controls) { controls.select("Option33"); },
+                                    Option33_Click};
+const HandlerCase motorolaFromSagem{[](FakeControls &controls) {
+                                        selectBrand(controls, Brand::Sagem);
+                                        controls.select("Option34");
+                                    },
+                                    Option34_Click};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Brand)
+Q_DECLARE_METATYPE(HandlerCase)
 
 class HandlersTest : public QObject
 {
@@ -52,37 +89,30 @@ private slots:
         const QString motorola = "Option34.Value?";
         const QString sagem = "Option33.Value?";
         QTest::newRow("A630 under Motorola")
-            << 1 << Brand::Motorola
-            << QStringList{motorola} + expected::show(0, 0) + QStringList{sagem};
+            << 1 << Brand::Motorola << QStringList{motorola} + showMotorola(1) + QStringList{sagem};
         QTest::newRow("My C1 under Sagem")
-            << 1 << Brand::Sagem << QStringList{motorola, sagem} + expected::show(35, 31);
+            << 1 << Brand::Sagem << QStringList{motorola, sagem} + showSagem(1);
         QTest::newRow("both brands read selected: both pairs, Motorola first")
             << 18 << Brand::Both
-            << QStringList{motorola} + expected::show(17, 17) + QStringList{sagem} +
-                   expected::show(52, 48);
+            << QStringList{motorola} + showMotorola(18) + QStringList{sagem} + showSagem(18);
         QTest::newRow("neither brand") << 3 << Brand::Neither << QStringList{motorola, sagem};
         QTest::newRow("L7 runs the variant step before the Sagem test")
             << 7 << Brand::Motorola
-            << QStringList{motorola} + expected::show(6, 6) + variantButtons("L7 - 1", "L7 - 2") +
-                   QStringList{sagem};
+            << QStringList{motorola} + showMotorola(7) + variantButtons(7) + QStringList{sagem};
         QTest::newRow("V3i under Sagem shows no variant buttons")
-            << 10 << Brand::Sagem << QStringList{motorola, sagem} + expected::show(44, 40);
+            << 10 << Brand::Sagem << QStringList{motorola, sagem} + showSagem(10);
         QTest::newRow("E1070 is Motorola-only and has no Sagem test")
             << 26 << Brand::Motorola
-            << QStringList{motorola} + expected::show(28, 26) +
-                   variantButtons("E1070-1", "E1070-2");
+            << QStringList{motorola} + showMotorola(26) + variantButtons(26);
         QTest::newRow("a Motorola-only slot under Sagem shows nothing")
             << 26 << Brand::Sagem << QStringList{motorola};
-        QTest::newRow("V3r shares the V3 phone photo")
-            << 29 << Brand::Motorola << QStringList{motorola} + expected::show(31, 8);
-        QTest::newRow("V3x shows board 24")
-            << 23 << Brand::Motorola << QStringList{motorola} + expected::show(24, 22);
-        QTest::newRow("E770 shows board 23")
-            << 24 << Brand::Motorola << QStringList{motorola} + expected::show(23, 23);
-        QTest::newRow("V22x shows board 27 and phone 25")
-            << 25 << Brand::Motorola << QStringList{motorola} + expected::show(27, 25);
-        QTest::newRow("A1000 shows board 26 and phone 24")
-            << 27 << Brand::Motorola << QStringList{motorola} + expected::show(26, 24);
+        for (const auto &[name, slot] : {std::pair{"V3r shares the V3 phone photo", 29},
+                                         {"V3x shows board 24", 23},
+                                         {"E770 shows board 23", 24},
+                                         {"V22x shows board 27 and phone 25", 25},
+                                         {"A1000 shows board 26 and phone 24", 27}})
+            QTest::newRow(name) << slot << Brand::Motorola
+                                << QStringList{motorola} + showMotorola(slot);
     }
     void modelSlotTestsTheBrandsAndShowsItsRow()
     {
@@ -99,13 +129,7 @@ private slots:
 
     void everyModelSlotShowsExactlyItsOwnPair()
     {
-        // Boards and phones of slots 1 to 32 under Motorola, and of 1 to 18 under Sagem.
-        const int motorola[32][2] = {
-            {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},
-            {8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {15, 15},
-            {16, 16}, {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {24, 22}, {23, 23},
-            {27, 25}, {28, 26}, {26, 24}, {30, 27}, {31, 8},  {32, 28}, {33, 29}, {34, 30}};
-        for (int slot = 1; slot <= 32; ++slot) {
+        for (int slot = 1; slot <= expected::slotCount; ++slot) {
             for (Brand brand : {Brand::Motorola, Brand::Sagem}) {
                 RecordingForm f;
                 selectBrand(f.controls, brand);
@@ -113,19 +137,18 @@ private slots:
                 f.controls["Image1(22)"].visible = true;
                 Option_Click(f.form, slot);
 
+                const expected::Slot &row = expected::slot(slot);
                 QStringList boards;
                 QStringList phones;
-                if (brand == Brand::Motorola) {
-                    boards << QStringLiteral("Image1(%1)").arg(motorola[slot - 1][0]);
-                    phones << QStringLiteral("Image2(%1)").arg(motorola[slot - 1][1]);
-                } else if (slot <= 18) {
-                    boards << QStringLiteral("Image1(%1)").arg(slot + 34);
-                    phones << QStringLiteral("Image2(%1)").arg(slot + 30);
+                const std::optional<expected::BrandModel> shown =
+                    brand == Brand::Motorola ? row.motorola : row.sagem;
+                if (shown) {
+                    boards << QStringLiteral("Image1(%1)").arg(shown->pictures.board);
+                    phones << QStringLiteral("Image2(%1)").arg(shown->pictures.phone);
                 }
                 QCOMPARE(f.controls.visible("Image1("), boards);
                 QCOMPARE(f.controls.visible("Image2("), phones);
-                const bool variants =
-                    brand == Brand::Motorola && (slot == 7 || slot == 10 || slot == 26);
+                const bool variants = brand == Brand::Motorola && row.variants;
                 QCOMPARE(f.controls["Command2"].visible, variants);
                 QCOMPARE(f.controls["Command3"].visible, variants);
             }
@@ -138,11 +161,10 @@ private slots:
         f.controls.select("Option33");
         Option33_Click(f.form);
 
-        const QStringList sequence =
-            expected::reset() + expected::show(35, 31) +
-            QStringList{"Option34.Value = False", "Option33.Value?"} +
-            expected::slotsVisible(1, 18, true) + expected::slotsVisible(19, 32, false) +
-            QStringList{"Option34.Value?"} + expected::captions(expected::sagemCaptions);
+        const QStringList sequence = expected::reset() + expected::show(expected::sagemBrandPair) +
+                                     QStringList{"Option34.Value = False"} +
+                                     expected::slotList(true, false) +
+                                     expected::captions(expected::sagemCaptions());
         QCOMPARE(f.texts(), sequence);
         QVERIFY(!f.controls["Option34"].selected);
     }
@@ -154,15 +176,13 @@ private slots:
         f.controls.select("Option34"); // the runtime selects the clicked button first
         Option34_Click(f.form);
 
-        const QStringList sequence =
-            expected::reset() + QStringList{"Option33.Value?"} +
-            expected::slotsVisible(1, 18, true) + expected::slotsVisible(19, 32, false) +
-            QStringList{"Option34.Value?"} + expected::slotsVisible(1, 32, true) +
-            expected::captions(expected::motorolaCaptions) + expected::show(1, 1) +
-            QStringList{"Option33.Value = False"};
+        const QStringList sequence = expected::reset() + expected::slotList(true, true) +
+                                     expected::captions(expected::motorolaCaptions()) +
+                                     expected::show(expected::motorolaBrandPair) +
+                                     QStringList{"Option33.Value = False"};
         QCOMPARE(f.texts(), sequence);
         QVERIFY(!f.controls["Option33"].selected);
-        QCOMPARE(f.controls.visible("Option").size(), 34);
+        QCOMPARE(f.controls.visible("Option").size(), expected::slotCount + 2); // and both brands
     }
 
     void variantButtonsTestV3iThenL7ThenE1070_data()
@@ -171,29 +191,31 @@ private slots:
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("afterReset");
 
-        const QString v3i = "Option10.Value?";
-        const QString l7 = "Option7.Value?";
-        const QString e1070 = "Option26.Value?";
+        // The slots in the order the variant buttons test them.
+        const QList<expected::Variants> &order = expected::variantsInTestOrder();
+        const QString v3i = QStringLiteral("Option%1.Value?").arg(order[0].slot);
+        const QString l7 = QStringLiteral("Option%1.Value?").arg(order[1].slot);
+        const QString e1070 = QStringLiteral("Option%1.Value?").arg(order[2].slot);
         QTest::newRow("first variant of V3i")
             << 2 << QStringList{"Option10"}
-            << QStringList{v3i} + expected::show(9, 9) + bothVariantButtonsShown +
+            << QStringList{v3i} + showVariant(10, false) + bothVariantButtonsShown +
                    QStringList{l7, e1070};
         QTest::newRow("second variant of V3i")
             << 3 << QStringList{"Option10"}
-            << QStringList{v3i} + expected::show(22, 9) + bothVariantButtonsShown +
+            << QStringList{v3i} + showVariant(10, true) + bothVariantButtonsShown +
                    QStringList{l7, e1070};
         QTest::newRow("second variant of L7") << 3 << QStringList{"Option7"}
-                                              << QStringList{v3i, l7} + expected::show(25, 6) +
+                                              << QStringList{v3i, l7} + showVariant(7, true) +
                                                      bothVariantButtonsShown + QStringList{e1070};
         QTest::newRow("second variant of E1070")
             << 3 << QStringList{"Option26"}
-            << QStringList{v3i, l7, e1070} + expected::show(29, 26) + bothVariantButtonsShown;
+            << QStringList{v3i, l7, e1070} + showVariant(26, true) + bothVariantButtonsShown;
         QTest::newRow("no two-variant slot selected: the view stays empty")
             << 2 << QStringList{"Option5"} << QStringList{v3i, l7, e1070};
         QTest::newRow("two selected at once: each passing test shows its pair")
             << 2 << QStringList{"Option10", "Option26"}
-            << QStringList{v3i} + expected::show(9, 9) + bothVariantButtonsShown +
-                   QStringList{l7, e1070} + expected::show(28, 26) + bothVariantButtonsShown;
+            << QStringList{v3i} + showVariant(10, false) + bothVariantButtonsShown +
+                   QStringList{l7, e1070} + showVariant(26, false) + bothVariantButtonsShown;
     }
     void variantButtonsTestV3iThenL7ThenE1070()
     {
@@ -204,11 +226,12 @@ private slots:
         RecordingForm f;
         for (const QString &option : selected)
             f.controls[option].selected = true;
-        f.controls["Command2"].caption = "V3i - 1";
+        const QString shownCaption = expected::slot(10).variants->firstCaption;
+        f.controls["Command2"].caption = shownCaption;
         (command == 2 ? Command2_Click : Command3_Click)(f.form);
 
         QCOMPARE(f.texts(), expected::reset() + afterReset);
-        QCOMPARE(f.controls["Command2"].caption, QStringLiteral("V3i - 1"));
+        QCOMPARE(f.controls["Command2"].caption, shownCaption);
     }
 
     void exitEndsTheProgramAndTouchesNothing()
@@ -228,70 +251,33 @@ private slots:
     // A failure at any step of a handler leaves exactly the steps before it done.
     void aFailureStopsTheHandlerAtThatStep_data()
     {
-        QTest::addColumn<int>("handler");
-        QTest::newRow("Sagem from Motorola") << 33;
-        QTest::newRow("Motorola from Sagem") << 34;
-        QTest::newRow("V3i under Motorola") << 10;
-        QTest::newRow("second variant of L7") << 3;
+        QTest::addColumn<HandlerCase>("handler");
+        QTest::newRow("Sagem from Motorola") << sagemFromMotorola;
+        QTest::newRow("Motorola from Sagem") << motorolaFromSagem;
+        QTest::newRow("V3i under Motorola")
+            << HandlerCase{[](FakeControls &) {}, [](Form &form) { Option_Click(form, 10); }};
+        QTest::newRow("second variant of L7") << HandlerCase{
+            [](FakeControls &controls) { controls.select("Option7"); }, Command3_Click};
     }
     void aFailureStopsTheHandlerAtThatStep()
     {
-        QFETCH(int, handler);
-        const auto prepare = [handler](FakeControls &controls) {
-            switch (handler) {
-            case 33:
-                controls.select("Option33");
-                break;
-            case 34:
-                selectBrand(controls, Brand::Sagem);
-                controls.select("Option34");
-                break;
-            case 3:
-                controls.select("Option7");
-                break;
-            }
-        };
-        const auto run = [handler](Form &form) {
-            switch (handler) {
-            case 33:
-                return Option33_Click(form);
-            case 34:
-                return Option34_Click(form);
-            case 3:
-                return Command3_Click(form);
-            default:
-                return Option_Click(form, handler);
-            }
-        };
+        QFETCH(HandlerCase, handler);
+        checkEveryFailurePoint(handler.prepare, handler.run);
+    }
 
+    void aBrandSwitchStoppedBeforeItsClearingStepLeavesBothBrandsSelected()
+    {
         RecordingForm reference;
-        prepare(reference.controls);
-        run(reference.form);
-        const int count = int(reference.operations.size());
+        motorolaFromSagem.prepare(reference.controls);
+        motorolaFromSagem.run(reference.form);
+        const int clearing = int(reference.texts().indexOf("Option33.Value = False"));
+        QVERIFY(clearing >= 0);
 
-        for (int failAt = 1; failAt <= count; ++failAt) {
-            RecordingForm f;
-            prepare(f.controls);
-            f.failAt = failAt;
-            QVERIFY_THROWS_EXCEPTION(RuntimeError, run(f.form));
-
-            FakeControls replayed;
-            prepare(replayed);
-            for (int n = 0; n < failAt - 1; ++n)
-                replayed.apply(reference.operations[std::size_t(n)]);
-            QVERIFY2(f.controls == replayed,
-                     qPrintable(QStringLiteral("failing operation %1: %2")
-                                    .arg(failAt)
-                                    .arg(reference.operations[std::size_t(failAt - 1)].text())));
-        }
-        // A brand handler stopped before its clearing step leaves both brand buttons selected.
-        if (handler == 34) {
-            RecordingForm f;
-            prepare(f.controls);
-            f.failAt = count;
-            QVERIFY_THROWS_EXCEPTION(RuntimeError, run(f.form));
-            QVERIFY(f.controls["Option33"].selected && f.controls["Option34"].selected);
-        }
+        RecordingForm f;
+        motorolaFromSagem.prepare(f.controls);
+        f.failAt = clearing + 1;
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, motorolaFromSagem.run(f.form));
+        QVERIFY(f.controls["Option33"].selected && f.controls["Option34"].selected);
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The model table's own rules, and its agreement with the stored layout and the pictures.
+#include "expectedrules.h"
 #include "latin1text.h"
 #include "modeltable.h"
 #include "picturecatalogue.h"
@@ -16,6 +17,32 @@ class ModelTableTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's table against the rules written out for the tests.
+    void everySlotIsTheWindowsRule()
+    {
+        for (const SlotRow &row : ModelTable::rows()) {
+            const expected::Slot &rule = expected::slot(row.slot);
+            const QString where = QStringLiteral("slot %1").arg(row.slot);
+            QVERIFY2(toQString(row.motorola.caption) == rule.motorola.caption, qPrintable(where));
+            QCOMPARE(row.motorola.pictures.board, rule.motorola.pictures.board);
+            QCOMPARE(row.motorola.pictures.phone, rule.motorola.pictures.phone);
+            QCOMPARE(row.sagem.has_value(), rule.sagem.has_value());
+            if (row.sagem) {
+                QVERIFY2(toQString(row.sagem->caption) == rule.sagem->caption, qPrintable(where));
+                QCOMPARE(row.sagem->pictures.board, rule.sagem->pictures.board);
+                QCOMPARE(row.sagem->pictures.phone, rule.sagem->pictures.phone);
+            }
+            QCOMPARE(row.variants.has_value(), rule.variants.has_value());
+            if (row.variants) {
+                QCOMPARE(row.variants->firstBoard, rule.motorola.pictures.board);
+                QCOMPARE(row.variants->secondBoard, rule.variants->secondBoard);
+                QCOMPARE(row.variants->phone, rule.motorola.pictures.phone);
+                QCOMPARE(toQString(row.variants->firstCaption), rule.variants->firstCaption);
+                QCOMPARE(toQString(row.variants->secondCaption), rule.variants->secondCaption);
+            }
+        }
+    }
+
     void slotRowsFollowTheirItemNumbering()
     {
         for (const SlotRow &row : ModelTable::rows()) {
@@ -29,13 +56,12 @@ private slots:
                 QCOMPARE(row.sagem->pictures.phone, row.slot + 30);
             }
         }
-        // Slots 23 to 27 run against the item order.
-        QCOMPARE(ModelTable::slot(23).motorola.pictures.board, 24);
-        QCOMPARE(ModelTable::slot(24).motorola.pictures.board, 23);
-        QCOMPARE(ModelTable::slot(25).motorola.pictures.board, 27);
-        QCOMPARE(ModelTable::slot(27).motorola.pictures.board, 26);
-        QCOMPARE(ModelTable::slot(25).motorola.pictures.phone, 25);
-        QCOMPARE(ModelTable::slot(27).motorola.pictures.phone, 24);
+        // Slots 23 to 27 run against the item order; the rules say where each points.
+        for (const int slot : {23, 24, 25, 27}) {
+            const expected::Pair rule = expected::slot(slot).motorola.pictures;
+            QCOMPARE(ModelTable::slot(slot).motorola.pictures.board, rule.board);
+            QCOMPARE(ModelTable::slot(slot).motorola.pictures.phone, rule.phone);
+        }
     }
 
     void everyPictureItemIsReachedAndOnlySecondVariantsAreSlotless()
@@ -56,14 +82,15 @@ private slots:
             boards << variant.secondBoard;
         }
         std::sort(boards.begin(), boards.end());
-        QList<int> allBoards(53);
+        QList<int> allBoards(expected::boardCount);
         std::iota(allBoards.begin(), allBoards.end(), 0);
         QCOMPARE(boards, allBoards);
 
         // Phone 8 serves V3 and V3r; every other phone item one slot.
-        QCOMPARE(phones.count(8), 2);
-        QCOMPARE(ModelTable::slot(29).motorola.pictures.phone, 8);
-        QCOMPARE(QSet<int>(phones.begin(), phones.end()).size(), 49);
+        const int sharedPhone = ModelTable::slot(9).motorola.pictures.phone;
+        QCOMPARE(phones.count(sharedPhone), 2);
+        QCOMPARE(ModelTable::slot(29).motorola.pictures.phone, sharedPhone);
+        QCOMPARE(QSet<int>(phones.begin(), phones.end()).size(), expected::phoneCount);
     }
 
     void variantRowsMatchTheirSlots()
@@ -76,18 +103,14 @@ private slots:
             QCOMPARE(variant.firstBoard, row.motorola.pictures.board);
             QCOMPARE(variant.phone, row.motorola.pictures.phone);
         }
-        QCOMPARE(testOrder, (QList<int>{10, 7, 26}));
+        QList<int> ruleOrder;
+        for (const expected::Variants &variants : expected::variantsInTestOrder())
+            ruleOrder << variants.slot;
+        QCOMPARE(testOrder, ruleOrder);
         int slotsWithVariants = 0;
         for (const SlotRow &row : ModelTable::rows())
             slotsWithVariants += row.variants.has_value();
-        QCOMPARE(slotsWithVariants, 3);
-
-        QCOMPARE(toQString(ModelTable::slot(10).variants->secondCaption),
-                 QStringLiteral("V3i - 2"));
-        QCOMPARE(toQString(ModelTable::slot(7).variants->firstCaption), QStringLiteral("L7 - 1"));
-        QCOMPARE(toQString(ModelTable::slot(26).variants->firstCaption), QStringLiteral("E1070-1"));
-        QCOMPARE(toQString(ModelTable::slot(26).variants->secondCaption),
-                 QStringLiteral("E1070-2"));
+        QCOMPARE(slotsWithVariants, int(ruleOrder.size()));
     }
 
     void captionsAreStoredCaptionsAndUseOnlyTheirCharacters()
@@ -101,8 +124,12 @@ private slots:
                 QVERIFY(allowed.match(toQString(row.sagem->caption)).hasMatch());
         }
         // Two slots name V535 and V620 and still show different boards.
-        QCOMPARE(ModelTable::slot(12).motorola.pictures.board, 11);
-        QCOMPARE(ModelTable::slot(14).motorola.pictures.board, 13);
+        for (const int slot : {12, 14}) {
+            const QString caption = toQString(ModelTable::slot(slot).motorola.caption);
+            QVERIFY(caption.contains("V535") && caption.contains("V620"));
+        }
+        QVERIFY(ModelTable::slot(12).motorola.pictures.board !=
+                ModelTable::slot(14).motorola.pictures.board);
     }
 
     void everyNamedItemHasAStoredPicture()
@@ -111,12 +138,13 @@ private slots:
         QSet<QString> owners;
         for (const PictureRow &row : rows)
             owners.insert(row.owner);
-        QCOMPARE(owners.size(), 105);
-        for (int item = 0; item <= 52; ++item)
+        // Every board and phone item, the card, the banner and the icon.
+        QCOMPARE(owners.size(), expected::boardCount + expected::phoneCount + 3);
+        for (int item = 0; item < expected::boardCount; ++item)
             QVERIFY(owners.contains(PictureCatalogue::ownerName("Image1", item)));
-        for (int item = 0; item <= 48; ++item)
+        for (int item = 0; item < expected::phoneCount; ++item)
             QVERIFY(owners.contains(PictureCatalogue::ownerName("Image2", item)));
-        QVERIFY(!owners.contains(QStringLiteral("Image1(53)")));
+        QVERIFY(!owners.contains(PictureCatalogue::ownerName("Image1", expected::boardCount)));
     }
 };
 

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The form runtime layer and the four shared procedures, observed through the recorded
 // operation sequence.
-#include "expected.h"
+#include "expectedoperations.h"
+#include "failurereplay.h"
 #include "procedures.h"
 #include "recordingform.h"
 #include "runtimeerror.h"
 
 #include <QTest>
+#include <functional>
 
 using namespace brelloq;
+
+using Call = std::function<void(RecordingForm &)>;
+Q_DECLARE_METATYPE(Call)
 
 class ProceduresTest : public QObject
 {
@@ -26,24 +31,21 @@ private slots:
 
     void missingItemOrWrongKindFails_data()
     {
-        QTest::addColumn<int>("which");
-        QTest::newRow("Image1 has no item 53") << 0;
-        QTest::newRow("Image2 has no item 49") << 1;
-        QTest::newRow("a command button has no Value") << 2;
+        QTest::addColumn<Call>("call");
+        QTest::newRow("Image1 has no item 53")
+            << Call([](RecordingForm &f) { f.form.Image1(expected::boardCount); });
+        QTest::newRow("Image2 has no item 49")
+            << Call([](RecordingForm &f) { f.form.Image2(expected::phoneCount); });
+        QTest::newRow("a command button has no Value") << Call([](RecordingForm &f) {
+            f.form.Command(2);
+            f.runtime.value(ControlId::command(2));
+        });
     }
     void missingItemOrWrongKindFails()
     {
-        QFETCH(int, which);
+        QFETCH(Call, call);
         RecordingForm f;
-        const std::function<void()> calls[] = {
-            [&] { f.form.Image1(53); },
-            [&] { f.form.Image2(49); },
-            [&] {
-                f.form.Command(2);
-                f.runtime.value(ControlId::command(2));
-            },
-        };
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, calls[which]());
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, call(f));
     }
 
     void resetMakesItsSetsInOrderWhateverWasVisible()
@@ -71,7 +73,7 @@ private slots:
     {
         RecordingForm f;
         QCOMPARE(f.controls.visible("Image1("), QStringList{"Image1(0)"});
-        QCOMPARE(f.controls.visible("Image2(").size(), 7);
+        QCOMPARE(f.controls.visible("Image2(").size(), expected::openingPhones().size());
         HideAllPictures(f.form);
         QVERIFY(f.controls.visible("Image1(").isEmpty());
         QVERIFY(f.controls.visible("Image2(").isEmpty());
@@ -85,9 +87,8 @@ private slots:
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<bool>("rightColumnVisible");
 
-        const QStringList sagemBlock =
-            expected::slotsVisible(1, 18, true) + expected::slotsVisible(19, 32, false);
-        const QStringList motorolaBlock = expected::slotsVisible(1, 32, true);
+        const QStringList sagemBlock = expected::sagemSlotBlock();
+        const QStringList motorolaBlock = expected::motorolaSlotBlock();
         QTest::newRow("Sagem only") << true << false << sagemBlock << false;
         QTest::newRow("Motorola only") << false << true << motorolaBlock << true;
         QTest::newRow("both: Sagem block, then Motorola block")
@@ -105,7 +106,7 @@ private slots:
         f.controls["Option33"].selected = sagem;
         f.controls["Option34"].selected = motorola;
         f.controls["Option25"].selected = true;
-        for (int slot = 1; slot <= 32; ++slot)
+        for (int slot = 1; slot <= expected::slotCount; ++slot)
             f.controls[QStringLiteral("Option%1").arg(slot)].visible = slot < 25;
 
         ShowModelOptions(f.form);
@@ -113,7 +114,7 @@ private slots:
         QStringList reads = f.texts();
         QCOMPARE(reads.takeFirst(), QStringLiteral("Option33.Value?"));
         const int motorolaRead = reads.indexOf("Option34.Value?");
-        QCOMPARE(motorolaRead, sagem ? 32 : 0);
+        QCOMPARE(motorolaRead, sagem ? expected::sagemSlotBlock().size() : 0);
         reads.removeAt(motorolaRead);
         QCOMPARE(reads, sets);
 
@@ -137,16 +138,18 @@ private slots:
         f.controls.select("Option5");
 
         ApplySagemCaptions(f.form);
-        QCOMPARE(f.texts().mid(34), expected::captions(expected::sagemCaptions));
-        QCOMPARE(f.controls["Option5"].caption, QStringLiteral("My C3, C3b"));
+        const qsizetype sagemSlotList = expected::slotList(true, false).size();
+        QCOMPARE(f.texts().mid(sagemSlotList), expected::captions(expected::sagemCaptions()));
+        QCOMPARE(f.controls["Option5"].caption, expected::slot(5).sagem->caption);
         QVERIFY(f.controls["Option5"].selected);
-        QCOMPARE(f.controls["Option19"].caption, QStringLiteral("E1000"));
+        QCOMPARE(f.controls["Option19"].caption, expected::slot(19).motorola.caption);
         QVERIFY(!f.controls["Option19"].visible);
 
         f.operations.clear();
         f.controls["Option34"].selected = true; // both read selected, as on a switch back
         ApplyMotorolaCaptions(f.form);
-        QCOMPARE(f.texts().mid(66), expected::captions(expected::motorolaCaptions));
+        const qsizetype bothSlotLists = expected::slotList(true, true).size();
+        QCOMPARE(f.texts().mid(bothSlotLists), expected::captions(expected::motorolaCaptions()));
         // Back to the stored captions, character for character.
         QCOMPARE(f.controls, [] {
             FakeControls stored;
@@ -158,21 +161,7 @@ private slots:
 
     void aRefusedOperationStopsTheProcedureThereAndUndoesNothing()
     {
-        RecordingForm reference;
-        HideAllPictures(reference.form);
-        const int count = int(reference.operations.size());
-
-        for (int failAt = 1; failAt <= count; ++failAt) {
-            RecordingForm f;
-            f.failAt = failAt;
-            QVERIFY_THROWS_EXCEPTION(RuntimeError, HideAllPictures(f.form));
-            QCOMPARE(int(f.operations.size()), failAt - 1);
-
-            FakeControls replayed;
-            for (int n = 0; n < failAt - 1; ++n)
-                replayed.apply(reference.operations[std::size_t(n)]);
-            QVERIFY2(f.controls == replayed, qPrintable(QString::number(failAt)));
-        }
+        checkEveryFailurePoint([](FakeControls &) {}, HideAllPictures);
     }
 
     void aFailedCaptionSetLeavesLaterSlotsAsTheyWere()
@@ -180,11 +169,12 @@ private slots:
         RecordingForm f;
         f.controls["Option33"].selected = true;
         f.controls["Option34"].selected = false;
-        f.failAt = 34 + 5; // two reads, 32 visibility sets, then the fifth caption
+        const int fifthCaption = int(expected::slotList(true, false).size()) + 5;
+        f.failAt = fifthCaption;
         QVERIFY_THROWS_EXCEPTION(RuntimeError, ApplySagemCaptions(f.form));
-        QCOMPARE(f.controls["Option4"].caption, QStringLiteral("My C3-2, C4-2"));
-        QCOMPARE(f.controls["Option5"].caption, QStringLiteral("E398, E1"));
-        QCOMPARE(f.controls["Option18"].caption, QStringLiteral("V980"));
+        QCOMPARE(f.controls["Option4"].caption, expected::slot(4).sagem->caption);
+        QCOMPARE(f.controls["Option5"].caption, expected::slot(5).motorola.caption);
+        QCOMPARE(f.controls["Option18"].caption, expected::slot(18).motorola.caption);
     }
 };
 

@@ -2,14 +2,11 @@
 // The window as a screen reader meets it: the real program over AT-SPI, on the test's own
 // D-Bus session (the test runs under dbus-run-session).
 #include "accessibletree.h"
-#include "expectedview.h"
-#include "latin1text.h"
-#include "modeltable.h"
+#include "expectedrules.h"
 #include "picturecatalogue.h"
-#include "referencepictures.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
-#include "xsession.h"
+#include "wholeprogram.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -50,8 +47,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<XServer> m_server;
-    std::unique_ptr<ReferencePictures> m_pictures;
+    std::unique_ptr<WholeProgram> m_program;
     QHash<QString, QString> m_showsOf; // the index's words for each owner
 
 private slots:
@@ -59,10 +55,8 @@ private slots:
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"),
                  "run the test under dbus-run-session");
-        m_server = std::make_unique<XServer>();
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_pictures = std::make_unique<ReferencePictures>();
-        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
+        m_program = std::make_unique<WholeProgram>();
+        QVERIFY2(m_program->error().isEmpty(), qPrintable(m_program->error()));
         QFile index(QDir(QStringLiteral(BRELLOQ_PICTURE_DIR)).filePath("index.tsv"));
         QVERIFY(index.open(QIODevice::ReadOnly));
         for (const PictureRow &row : PictureCatalogue::parse(index.readAll()))
@@ -86,10 +80,11 @@ private slots:
         QFETCH(QStringList, checked);
         QFETCH(QStringList, shownPictures);
 
-        ProgramWindow window(*m_server, {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}, {},
+        ProgramWindow window(m_program->server(),
+                             {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}, {},
                              ProgramWindow::SessionBus::Tests);
         QVERIFY2(window.isShown(), qPrintable(window.error()));
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         ViewerRules rules;
         QVERIFY(check.shows(check.settledOn(window, rules.view()), rules.view()));
         for (const QString &control : clicks) {
@@ -99,13 +94,15 @@ private slots:
         }
 
         QStringList shownSlots;
-        for (int slot = 1; slot <= ModelTable::slotCount; ++slot) {
-            const SlotRow &row = ModelTable::slot(slot);
+        for (int slot = 1; slot <= expected::slotCount; ++slot) {
+            const expected::Slot &row = expected::slot(slot);
             if (rules.slotVisible(slot))
-                shownSlots << latin1(rules.brand() == Brand::Sagem ? row.sagem->caption
-                                                                   : row.motorola.caption);
+                shownSlots << (rules.brand() == Brand::Sagem ? row.sagem->caption
+                                                             : row.motorola.caption);
         }
-        const QStringList shownRadios = sorted(shownSlots + QStringList{"Sagem", "Motorola"});
+        const QStringList shownRadios =
+            sorted(shownSlots +
+                   QStringList{expected::sagemButtonCaption, expected::motorolaButtonCaption});
         QStringList shownImages;
         for (const QString &owner : shownPictures)
             shownImages << m_showsOf.value(owner);
@@ -139,7 +136,8 @@ private slots:
             shownRadios);
         // Every picture box, shown or not, is a named image; only the shown ones are showing.
         const QStringList images = namesOf(nodes, "image", all);
-        QCOMPARE(images.size(), 53 + 49 + 2);
+        QCOMPARE(images.size(),
+                 expected::boardCount + expected::phoneCount + 2); // and the card, the banner
         QVERIFY(!images.contains(QString()));
         QCOMPARE(namesOf(nodes, "image", [](const AccessibleNode &node) { return node.showing; }),
                  shownImages);

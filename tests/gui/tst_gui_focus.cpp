@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Keyboard focus in the real window: where the first focus lies and where Tab takes it, read
 // from the focus rectangle that the style draws once the keyboard has moved the focus.
-#include "expectedview.h"
-#include "referencepictures.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
+#include "wholeprogram.h"
 #include "windowlayout.h"
-#include "xsession.h"
 
 #include <QTest>
 #include <memory>
@@ -15,18 +13,6 @@ using namespace brelloq;
 using namespace brelloq::gui;
 
 namespace {
-
-QRect changedArea(const QImage &before, const QImage &after, const QRect &leftOut)
-{
-    QRect changed;
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            if (((before.pixel(x, y) ^ after.pixel(x, y)) & RGB_MASK) && !leftOut.contains(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
 
 // The smallest control whose box holds every changed pixel: the one that gained the focus
 // rectangle.
@@ -55,8 +41,7 @@ class FocusTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<XServer> m_server;
-    std::unique_ptr<ReferencePictures> m_pictures;
+    std::unique_ptr<WholeProgram> m_program;
     std::unique_ptr<ProgramWindow> m_window;
 
     QImage settled() const
@@ -67,17 +52,15 @@ private:
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<XServer>();
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_pictures = std::make_unique<ReferencePictures>();
-        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
+        m_program = std::make_unique<WholeProgram>();
+        QVERIFY2(m_program->error().isEmpty(), qPrintable(m_program->error()));
     }
 
     void init()
     {
-        m_window = std::make_unique<ProgramWindow>(*m_server);
+        m_window = std::make_unique<ProgramWindow>(m_program->server());
         QVERIFY2(m_window->isShown(), qPrintable(m_window->error()));
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         const QImage shot = check.settledOn(*m_window, ViewerRules().view());
         QVERIFY(check.shows(shot, ViewerRules().view()));
         QVERIFY(m_window->focusWindow());
@@ -91,7 +74,7 @@ private slots:
         QVERIFY(m_window->key(QStringLiteral("space")));
         ViewerRules rules;
         rules.click(QStringLiteral("Option1"));
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         const QImage shot = check.settledOn(*m_window, rules.view());
         const QString fault = check.mismatch(shot, rules.view());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -151,8 +134,8 @@ private slots:
             QImage shot = settled();
             for (int poll = 0; poll < 20 && samePixels(shot, before); ++poll)
                 shot = settled();
-            walked << controlHolding(
-                changedArea(before, shot, ScreenLayout::controlBox(focused.toStdString())));
+            walked << controlHolding(ImageCompare::changedArea(
+                before, shot, ScreenLayout::controlBox(focused.toStdString())));
             QVERIFY2(walked.last() == expected,
                      qPrintable(QStringLiteral("%1 %2 reached %3, expected %4; walked: %5")
                                     .arg(key)

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window carries its own caption font: started on a system without any font, or with an
 // impostor under the captions' family name, it draws exactly what it draws on a normal desktop.
-#include "expectedview.h"
-#include "referencepictures.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
-#include "xsession.h"
+#include "wholeprogram.h"
 
 #include <QTest>
 #include <memory>
@@ -18,38 +16,25 @@ namespace {
 // The views compared: as opened (the Motorola models), then under Sagem.
 const QStringList road{QStringLiteral("Option33")};
 
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return count;
-}
-
 } // namespace
 
 class FontsTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<XServer> m_server;
-    std::unique_ptr<ReferencePictures> m_pictures;
+    std::unique_ptr<WholeProgram> m_program;
     QList<QImage> m_normalDesktop; // one screenshot per view, from a start with the system's fonts
 
     // The whole window at each view of the road, each once it has settled on what it must show;
     // empty if the window does not start or does not show a view.
     QList<QImage> screenshots(const QStringList &environment, const QString &what)
     {
-        ProgramWindow window(*m_server, environment);
+        ProgramWindow window(m_program->server(), environment);
         if (!window.isShown()) {
             qWarning("%s: %s", qPrintable(what), qPrintable(window.error()));
             return {};
         }
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         ViewerRules rules;
         QList<QImage> shots;
         for (int step = 0; step <= road.size(); ++step) {
@@ -73,10 +58,8 @@ class FontsTest : public QObject
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<XServer>();
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_pictures = std::make_unique<ReferencePictures>();
-        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
+        m_program = std::make_unique<WholeProgram>();
+        QVERIFY2(m_program->error().isEmpty(), qPrintable(m_program->error()));
         m_normalDesktop = screenshots({}, QStringLiteral("normal desktop"));
         QCOMPARE(m_normalDesktop.size(), road.size() + 1);
     }
@@ -100,7 +83,7 @@ private slots:
         const QList<QImage> shots = screenshots({"FONTCONFIG_FILE=" + fontconfigFile}, what);
         QCOMPARE(shots.size(), m_normalDesktop.size());
         for (int view = 0; view < shots.size(); ++view) {
-            const int differing = differingPixels(shots[view], m_normalDesktop[view]);
+            const int differing = ImageCompare::differingPixels(shots[view], m_normalDesktop[view]);
             QVERIFY2(differing == 0,
                      qPrintable(QStringLiteral("view %1: %2 pixels differ%3%4")
                                     .arg(view)

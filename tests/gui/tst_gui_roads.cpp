@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The real program in its own X server: clicks on real pixels, results read back from
 // screenshots and compared with the picture files.
-#include "expectedview.h"
-#include "referencepictures.h"
+#include "expectedroads.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
-#include "xsession.h"
+#include "wholeprogram.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -15,14 +14,6 @@ using namespace brelloq::gui;
 
 namespace {
 
-struct RoadStep
-{
-    QString control;
-    ExpectedView after;
-};
-
-using Road = QList<RoadStep>;
-
 // A spot in Frame1, in window pixels.
 QPoint inFrame1(int x, int y)
 {
@@ -31,16 +22,12 @@ QPoint inFrame1(int x, int y)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Road)
-
 class RoadsTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<XServer> m_server;
-    std::unique_ptr<ReferencePictures> m_pictures;
-    std::unique_ptr<ViewCheck> m_check;
+    std::unique_ptr<WholeProgram> m_program;
     std::unique_ptr<ProgramWindow> m_window;
 
     QImage m_lastShot;
@@ -51,9 +38,9 @@ private:
         if (!m_window->click(point))
             return QStringLiteral("xdotool could not click");
         rules.click(control);
-        const QImage shot = m_check->settledOn(*m_window, rules.view());
+        const QImage shot = m_program->check().settledOn(*m_window, rules.view());
         m_lastShot = shot;
-        const QString fault = m_check->mismatch(shot, rules.view());
+        const QString fault = m_program->check().mismatch(shot, rules.view());
         return fault.isEmpty()
                    ? fault
                    : fault +
@@ -72,16 +59,13 @@ private:
 private slots:
     void initTestCase()
     {
-        m_server = std::make_unique<XServer>();
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_pictures = std::make_unique<ReferencePictures>();
-        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
-        m_check = std::make_unique<ViewCheck>(*m_pictures);
+        m_program = std::make_unique<WholeProgram>();
+        QVERIFY2(m_program->error().isEmpty(), qPrintable(m_program->error()));
     }
 
     void init()
     {
-        m_window = std::make_unique<ProgramWindow>(*m_server);
+        m_window = std::make_unique<ProgramWindow>(m_program->server());
         QVERIFY2(m_window->isShown(), qPrintable(m_window->error()));
     }
 
@@ -90,10 +74,10 @@ private slots:
     void startStateShowsBoardZeroPhoneNineAndBothVariantButtons()
     {
         const ViewerRules rules;
-        const ExpectedView stored{{0}, {0, 4, 5, 6, 7, 8, 9}, true};
+        const ExpectedView stored = expected::roads().front().end.view; // as opened
         QCOMPARE(describe(rules.view()), describe(stored));
-        const QImage shot = m_check->settledOn(*m_window, stored);
-        const QString fault = m_check->mismatch(shot, stored);
+        const QImage shot = m_program->check().settledOn(*m_window, stored);
+        const QString fault = m_program->check().mismatch(shot, stored);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + keepForInspection(shot, "start state")));
         for (int slot = 1; slot <= 32; ++slot) {
             const QRect box = ScreenLayout::controlBox(ScreenLayout::slotName(slot).toStdString());
@@ -102,43 +86,21 @@ private slots:
         }
     }
 
-    void roads_data()
-    {
-        QTest::addColumn<Road>("road");
-        QTest::newRow("V3i, then V3i - 2, then V3i - 1") << Road{{"Option10", {{9}, {9}, true}},
-                                                                 {"Command3", {{22}, {9}, true}},
-                                                                 {"Command2", {{9}, {9}, true}}};
-        QTest::newRow("Sagem, then Motorola shows the C38x pair")
-            << Road{{"Option33", {{35}, {31}, false}}, {"Option34", {{1}, {1}, false}}};
-        QTest::newRow("a variant button before any model empties the view")
-            << Road{{"Command2", {{}, {}, false}}};
-        QTest::newRow("E1070 and its second board")
-            << Road{{"Option26", {{28}, {26}, true}}, {"Command3", {{29}, {26}, true}}};
-        QTest::newRow("L7 under Sagem has no variant buttons")
-            << Road{{"Option33", {{35}, {31}, false}}, {"Option7", {{41}, {37}, false}}};
-        QTest::newRow("a brand switch hides the variant buttons until V3i is clicked again")
-            << Road{{"Option10", {{9}, {9}, true}},
-                    {"Option33", {{35}, {31}, false}},
-                    {"Option34", {{1}, {1}, false}},
-                    {"Option10", {{9}, {9}, true}}};
-        QTest::newRow("the narrow photos stand further right")
-            << Road{{"Option31", {{33}, {29}, false}},
-                    {"Option33", {{35}, {31}, false}},
-                    {"Option18", {{52}, {48}, false}}};
-        QTest::newRow("a selected slot clicked again shows the same view")
-            << Road{{"Option5", {{4}, {4}, false}}, {"Option5", {{4}, {4}, false}}};
-    }
+    void roads_data() { expected::addRoadRows(); }
 
     void roads()
     {
-        QFETCH(Road, road);
+        QFETCH(const expected::Road *, road);
         ViewerRules rules;
-        for (const RoadStep &step : road) {
-            const QString fault = clickAndCompare(rules, step.control);
-            QVERIFY2(fault.isEmpty(), qPrintable(step.control + QStringLiteral(": ") + fault));
-            // The table is written out by hand; it keeps the model honest too.
-            QCOMPARE(describe(rules.view()), describe(step.after));
+        for (const QString &control : road->clicks) {
+            const QString fault = clickAndCompare(rules, control);
+            QVERIFY2(fault.isEmpty(), qPrintable(control + QStringLiteral(": ") + fault));
         }
+        const QImage shot = m_program->check().settledOn(*m_window, rules.view());
+        const QString fault = m_program->check().mismatch(shot, rules.view());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The table is written out by hand; it keeps the model honest too.
+        QCOMPARE(describe(rules.view()), describe(road->end.view));
     }
 
     void sagemHidesTheMotorolaOnlySlotsAndMotorolaShowsThemAgain()
@@ -155,7 +117,7 @@ private slots:
         // Where the hidden V22x was, a click reaches only the frame.
         QVERIFY(m_window->click(ScreenLayout::clickPoint("Option25")));
         shot = settledScreenshot(*m_window, [](const QImage &) { return true; });
-        fault = m_check->mismatch(shot, rules.view());
+        fault = m_program->check().mismatch(shot, rules.view());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
         fault = clickAndCompare(rules, "Option34");

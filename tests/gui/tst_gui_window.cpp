@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The window as the window system sees it: how it ends, its size hints and title bar
 // functions, how it draws at a scale factor of 2, and what it says as it starts.
-#include "expectedview.h"
-#include "referencepictures.h"
 #include "screenlayout.h"
 #include "viewcheck.h"
+#include "wholeprogram.h"
 #include "windowlayout.h"
-#include "xsession.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -85,13 +83,12 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<XServer> m_server;
-    std::unique_ptr<ReferencePictures> m_pictures;
+    std::unique_ptr<WholeProgram> m_program;
 
     // Clicks through a road at scale 1 and waits until the window shows the rules' view.
     bool walk(ProgramWindow &window, const QStringList &road)
     {
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         ViewerRules rules;
         for (const QString &control : road) {
             if (!window.click(ScreenLayout::clickPoint(control.toStdString())))
@@ -106,7 +103,8 @@ private:
 
     QString property(const ProgramWindow &window, const QString &name)
     {
-        const auto text = m_server->run(QStringLiteral("xprop"), {"-id", window.windowId(), name});
+        const auto text =
+            m_program->server().run(QStringLiteral("xprop"), {"-id", window.windowId(), name});
         return text ? QString::fromLatin1(*text) : QString();
     }
 
@@ -144,10 +142,8 @@ private slots:
     void initTestCase()
     {
         // Room for the window at a scale factor of 2.
-        m_server = std::make_unique<XServer>(QSize(1600, 1200));
-        QVERIFY2(m_server->isRunning(), qPrintable(m_server->error()));
-        m_pictures = std::make_unique<ReferencePictures>();
-        QVERIFY2(m_pictures->error().isEmpty(), qPrintable(m_pictures->error()));
+        m_program = std::make_unique<WholeProgram>(QSize(1600, 1200));
+        QVERIFY2(m_program->error().isEmpty(), qPrintable(m_program->error()));
     }
 
     void endsAtOnce_data()
@@ -169,9 +165,9 @@ private slots:
     {
         QFETCH(QStringList, road);
         QFETCH(CloseBy, closeBy);
-        ProgramWindow window(*m_server);
+        ProgramWindow window(m_program->server());
         QVERIFY2(window.isShown(), qPrintable(window.error()));
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         const QImage opened = check.settledOn(window, ViewerRules().view());
         QVERIFY(check.shows(opened, ViewerRules().view()));
         QVERIFY(walk(window, road));
@@ -181,8 +177,8 @@ private slots:
         if (closeBy == CloseBy::ExitButton) {
             QVERIFY(window.click(ScreenLayout::clickPoint("Command1")));
         } else {
-            QVERIFY(
-                m_server->run(pathFromEnvironment("BRELLOQ_REQUEST_CLOSE"), {window.windowId()}));
+            QVERIFY(m_program->server().run(pathFromEnvironment("BRELLOQ_REQUEST_CLOSE"),
+                                            {window.windowId()}));
         }
         const std::optional<int> exitCode = window.waitForExit(2000);
         QVERIFY2(exitCode.has_value(), "still running 2 s after the request");
@@ -193,9 +189,9 @@ private slots:
     // A root shell or a bare Xvfb sets no runtime directory; Qt copes, and says so unasked.
     void startsWithoutWordsOnAMissingRuntimeDirectory()
     {
-        ProgramWindow window(*m_server, {QStringLiteral("XDG_RUNTIME_DIR=")});
+        ProgramWindow window(m_program->server(), {QStringLiteral("XDG_RUNTIME_DIR=")});
         QVERIFY2(window.isShown(), qPrintable(window.error()));
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         QVERIFY(check.shows(check.settledOn(window, ViewerRules().view()), ViewerRules().view()));
         QVERIFY(window.click(ScreenLayout::clickPoint("Command1")));
         const std::optional<int> exitCode = window.waitForExit(2000);
@@ -207,7 +203,7 @@ private slots:
 
     void windowIsFixedWithoutMinimiseOrMaximise()
     {
-        ProgramWindow window(*m_server);
+        ProgramWindow window(m_program->server());
         QVERIFY2(window.isShown(), qPrintable(window.error()));
         const QString sizeHints = property(window, QStringLiteral("WM_NORMAL_HINTS"));
         QVERIFY2(sizeHints.contains(QLatin1String("program specified minimum size: 707 by 482")),
@@ -269,10 +265,10 @@ private slots:
     void commandLineChangesNothing()
     {
         const auto opened = [this](const QStringList &arguments) {
-            ProgramWindow window(*m_server, {}, arguments);
+            ProgramWindow window(m_program->server(), {}, arguments);
             if (!window.isShown())
                 return std::pair{QImage(), window.error()};
-            const ViewCheck check(*m_pictures);
+            const ViewCheck &check = m_program->check();
             return std::pair{check.settledOn(window, ViewerRules().view()),
                              property(window, QStringLiteral("_NET_WM_NAME")) +
                                  property(window, QStringLiteral("WM_NAME"))};
@@ -292,9 +288,9 @@ private slots:
     void scaleFactorTwoDrawsCrispPicturesAndWholeCaptions()
     {
         constexpr int factor = 2;
-        ProgramWindow window(*m_server, {QStringLiteral("QT_SCALE_FACTOR=2")});
+        ProgramWindow window(m_program->server(), {QStringLiteral("QT_SCALE_FACTOR=2")});
         QVERIFY2(window.isShown(), qPrintable(window.error()));
-        const ViewCheck check(*m_pictures);
+        const ViewCheck &check = m_program->check();
         const ExpectedView opened = ViewerRules().view();
         const auto showsAtTwice = [&](const QImage &shot, const ExpectedView &view) {
             return samePixels(shot.copy(scaled(ScreenLayout::boardSpot, factor)),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "viewcheck.h"
 
+#include "expectedrules.h"
 #include "screenlayout.h"
 #include "xsession.h"
 
@@ -12,9 +13,6 @@
 namespace brelloq::gui {
 
 namespace {
-
-constexpr int boardCount = 53;
-constexpr int phoneCount = 49;
 
 // Between the window's edge and the board spot nothing is ever drawn.
 QRgb windowBackground(const QImage &shot)
@@ -34,23 +32,6 @@ bool isUniform(const QImage &image, QRgb colour)
 }
 
 } // namespace
-
-bool samePixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return false;
-    const QImage left = a.convertToFormat(QImage::Format_RGB32);
-    const QImage right = b.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < left.height(); ++y) {
-        const auto *l = reinterpret_cast<const QRgb *>(left.constScanLine(y));
-        const auto *r = reinterpret_cast<const QRgb *>(right.constScanLine(y));
-        for (int x = 0; x < left.width(); ++x) {
-            if ((l[x] ^ r[x]) & RGB_MASK)
-                return false;
-        }
-    }
-    return true;
-}
 
 QImage ViewCheck::expectedBoardSpot(const ExpectedView &view, QRgb background) const
 {
@@ -89,7 +70,7 @@ QString ViewCheck::nameBoard(const QImage &spot, QRgb background) const
 {
     if (isUniform(spot, background))
         return QStringLiteral("no board picture");
-    for (int item = 0; item < boardCount; ++item) {
+    for (int item = 0; item < expected::boardCount; ++item) {
         if (samePixels(spot, m_pictures.board(item)))
             return QStringLiteral("board %1").arg(item);
     }
@@ -99,7 +80,7 @@ QString ViewCheck::nameBoard(const QImage &spot, QRgb background) const
 QString ViewCheck::namePhone(const QImage &card) const
 {
     QStringList whole;
-    for (int item = 0; item < phoneCount; ++item) {
+    for (int item = 0; item < expected::phoneCount; ++item) {
         const QRect box = ScreenLayout::phoneBox(item).translated(-ScreenLayout::cardBox.topLeft());
         if (samePixels(card.copy(box), m_pictures.phone(item)))
             whole << QString::number(item);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "expectedview.h"
+#include "imagecompare.h"
 #include "referencepictures.h"
 
 #include <QImage>
@@ -9,6 +10,13 @@
 #include <functional>
 
 namespace brelloq::gui {
+
+// The rules model and the pixel comparison that every screenshot check speaks in.
+using expected::Brand;
+using expected::describe;
+using expected::ExpectedView;
+using expected::ViewerRules;
+using ImageCompare::samePixels;
 
 class ProgramWindow;
 
@@ -36,10 +44,6 @@ private:
 
     const ReferencePictures &m_pictures;
 };
-
-// Same size and the same colour at every pixel; QImage's own comparison also weighs bytes that
-// RGB32 does not use.
-bool samePixels(const QImage &a, const QImage &b);
 
 // Takes screenshots until one is accepted and the next one is identical (the window has
 // settled), or until the time is up; returns the last screenshot either way.

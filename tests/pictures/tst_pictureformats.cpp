@@ -2,6 +2,7 @@
 // Every stored picture is checked against its index row with our own header reader, so that
 // a picture in a format the window's decoders were not meant for cannot slip in.
 
+#include "files.h"
 #include "picturecatalogue.h"
 #include "picturefixtures.h"
 #include "pictureheaders.h"
@@ -16,12 +17,6 @@ using brelloq::PictureFormat;
 using brelloq::PictureRow;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString picturePath(const QString &file)
 {
@@ -113,7 +108,7 @@ void PictureFormatsTest::fileMatchesItsIndexRow()
     QFETCH(QString, file);
     QFETCH(PictureFormat, format);
     QFETCH(QSize, size);
-    const QByteArray bytes = readAll(picturePath(file));
+    const QByteArray bytes = readFile(picturePath(file));
     QVERIFY2(!bytes.isEmpty(), qPrintable(file));
     const PictureHeaders h = readPictureHeaders(bytes);
     QVERIFY2(h.error.isEmpty(), qPrintable(h.error));
@@ -295,9 +290,9 @@ void PictureFormatsTest::repeatedPhotosAreByteIdentical()
         }
         return QString();
     };
-    const QByteArray a = readAll(picturePath(fileOf(first)));
+    const QByteArray a = readFile(picturePath(fileOf(first)));
     QVERIFY(!a.isEmpty());
-    QVERIFY2(readAll(picturePath(fileOf(second))) == a, "the two files differ");
+    QVERIFY2(readFile(picturePath(fileOf(second))) == a, "the two files differ");
 }
 
 void PictureFormatsTest::everyOtherTwoPicturesDiffer()
@@ -311,7 +306,7 @@ void PictureFormatsTest::everyOtherTwoPicturesDiffer()
     };
     std::vector<Loaded> loaded;
     for (const PictureRow &row : m_rows) {
-        const QByteArray bytes = readAll(picturePath(row.file));
+        const QByteArray bytes = readFile(picturePath(row.file));
         loaded.push_back(
             {row.owner, bytes, QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32)});
     }

@@ -2,6 +2,7 @@
 // The committed pictures must be what the drawing tool makes from the index today: a change to
 // the tool or the index that is not followed by a redraw shows up here.
 
+#include "files.h"
 #include "picturecatalogue.h"
 
 #include <QDir>
@@ -9,15 +10,7 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+namespace {} // namespace
 
 class PicturesReproducibleTest : public QObject
 {
@@ -62,8 +55,8 @@ void PicturesReproducibleTest::drawnFileEqualsCommittedFile_data()
 void PicturesReproducibleTest::drawnFileEqualsCommittedFile()
 {
     QFETCH(QString, file);
-    const QByteArray drawn = readAll(m_drawn.filePath(file));
-    const QByteArray stored = readAll(m_committed.filePath(file));
+    const QByteArray drawn = readFile(m_drawn.filePath(file));
+    const QByteArray stored = readFile(m_committed.filePath(file));
     QVERIFY2(!drawn.isEmpty(), "not drawn");
     QVERIFY2(!stored.isEmpty(), "not committed");
     if (drawn != stored) {

@@ -2,13 +2,11 @@
 // Long sessions of random clicks in one window: after every click the window shows what the
 // tests' model of the rules says, and nothing accumulates - no objects, no windows, no memory.
 // Exit is left out: it ends the session (tested with the window on its own).
+#include "expectedrules.h"
 #include "expectedview.h"
-#include "latin1text.h"
-#include "mainwindow.h"
-#include "modeltable.h"
 #include "picturebox.h"
-#include "runtimeerror.h"
 #include "startup.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,13 +52,13 @@ class ClickMemoryTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> m_window;
-    QStringList m_errors;
+    std::unique_ptr<TestWindow> m_window;
 
-    // Found by the stored name, which every widget carries as its object name.
+    brelloq::MainWindow *window() const { return m_window->get(); }
+
     template<typename Widget = QWidget> Widget *control(const QString &name) const
     {
-        return m_window->findChild<Widget *>(name);
+        return m_window->control<Widget>(name);
     }
 
     bool isChecked(const QString &name) const
@@ -72,41 +70,41 @@ class ClickMemoryTest : public QObject
     {
         std::set<int> visible;
         for (int item = 0; item < count; ++item) {
-            if (m_window->widgets().picture({array, item})->isVisibleTo(m_window.get()))
+            if (window()->widgets().picture({array, item})->isVisibleTo(window()))
                 visible.insert(item);
         }
         return visible;
     }
 
     // Empty when the window agrees with the model after a handler; otherwise the first fault.
-    QString mismatch(const gui::ViewerRules &rules) const
+    QString mismatch(const expected::ViewerRules &rules) const
     {
-        const gui::ExpectedView shown{visibleItems(ControlFamily::Image1, 53),
-                                      visibleItems(ControlFamily::Image2, 49),
-                                      control("Command2")->isVisibleTo(m_window.get())};
+        const expected::ExpectedView shown{
+            visibleItems(ControlFamily::Image1, expected::boardCount),
+            visibleItems(ControlFamily::Image2, expected::phoneCount),
+            control("Command2")->isVisibleTo(window())};
         if (!(shown == rules.view()))
             return QStringLiteral("shows %1, expected %2")
-                .arg(gui::describe(shown), gui::describe(rules.view()));
-        if (control("Command3")->isVisibleTo(m_window.get()) != rules.view().variantButtons)
+                .arg(expected::describe(shown), expected::describe(rules.view()));
+        if (control("Command3")->isVisibleTo(window()) != rules.view().variantButtons)
             return QStringLiteral("the variant buttons differ in visibility");
 
         const bool sagem = isChecked("Option33");
         if (sagem == isChecked("Option34"))
             return QStringLiteral("the brand buttons read %1 selected")
                 .arg(sagem ? "both" : "none");
-        if (sagem != (rules.brand() == gui::Brand::Sagem))
+        if (sagem != (rules.brand() == expected::Brand::Sagem))
             return QStringLiteral("the wrong brand is selected");
 
-        for (int slot = 1; slot <= ModelTable::slotCount; ++slot) {
+        for (int slot = 1; slot <= expected::slotCount; ++slot) {
             const QString name = QStringLiteral("Option%1").arg(slot);
             if (isChecked(name) != (slot == rules.selectedSlot()))
                 return name + QStringLiteral(" is wrongly (un)selected");
-            if (control(name)->isVisibleTo(m_window.get()) != rules.slotVisible(slot))
+            if (control(name)->isVisibleTo(window()) != rules.slotVisible(slot))
                 return name + QStringLiteral(" is wrongly shown or hidden");
-            const SlotRow &row = ModelTable::slot(slot);
-            const std::string_view caption =
-                sagem && row.sagem ? row.sagem->caption : row.motorola.caption;
-            if (control<QAbstractButton>(name)->text() != latin1(caption))
+            const expected::Slot &row = expected::slot(slot);
+            const QString &caption = sagem && row.sagem ? row.sagem->caption : row.motorola.caption;
+            if (control<QAbstractButton>(name)->text() != caption)
                 return name + QStringLiteral(" has the other brand's caption");
         }
         return {};
@@ -114,13 +112,13 @@ class ClickMemoryTest : public QObject
 
     // Clicks a button that the model calls clickable, chosen at random, lets the window
     // repaint, and checks the window against the model.
-    void clickRandomly(QRandomGenerator &random, gui::ViewerRules &rules, int clicks)
+    void clickRandomly(QRandomGenerator &random, expected::ViewerRules &rules, int clicks)
     {
         for (int click = 0; click < clicks; ++click) {
             const QStringList clickable = rules.clickableControls();
             const QString chosen = clickable[random.bounded(int(clickable.size()))];
             auto *button = control<QAbstractButton>(chosen);
-            QVERIFY2(button && button->isVisibleTo(m_window.get()), qPrintable(chosen));
+            QVERIFY2(button && button->isVisibleTo(window()), qPrintable(chosen));
             button->click();
             QCoreApplication::processEvents();
             rules.click(chosen);
@@ -136,12 +134,8 @@ private slots:
 
     void init()
     {
-        m_errors.clear();
-        m_window = createMainWindow();
-        m_window->setErrorReporter(
-            [this](const RuntimeError &error) { m_errors << error.message(); });
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = std::make_unique<TestWindow>();
+        QVERIFY(m_window->show());
     }
 
     void cleanup() { m_window.reset(); }
@@ -159,13 +153,13 @@ private slots:
     {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        gui::ViewerRules rules;
+        expected::ViewerRules rules;
         QVERIFY2(mismatch(rules).isEmpty(), qPrintable(mismatch(rules)));
         clickRandomly(random, rules, warmUpClicks);
         if (QTest::currentTestFailed())
             return;
 
-        const qsizetype objects = m_window->findChildren<QObject *>().size();
+        const qsizetype objects = window()->findChildren<QObject *>().size();
         const qsizetype windows = QApplication::topLevelWidgets().size();
         const qint64 resident = residentBytes();
         QVERIFY(resident > 0);
@@ -174,8 +168,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
-        QCOMPARE(m_window->findChildren<QObject *>().size(), objects);
+        QVERIFY2(m_window->errors().isEmpty(), qPrintable(m_window->errors().join('\n')));
+        QCOMPARE(window()->findChildren<QObject *>().size(), objects);
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         const qint64 growth = residentBytes() - resident;
         qInfo("resident memory grew by %lld KiB over %d clicks", growth / 1024, measuredClicks);

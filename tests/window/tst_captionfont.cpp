@@ -3,8 +3,8 @@
 // system offers under the same family name, or none at all.
 #include "error.h"
 #include "latin1text.h"
-#include "mainwindow.h"
 #include "startup.h"
+#include "testwindow.h"
 #include "viewerfont.h"
 #include "windowlayout.h"
 
@@ -19,7 +19,9 @@ class CaptionFontTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TestWindow> m_window;
+
+    brelloq::MainWindow *window() const { return m_window->get(); }
 
     // What the system itself offers under the captions' family, before the program adds its own.
     static void checkSystemOffers(const QString &expected)
@@ -48,7 +50,7 @@ private slots:
             checkSystemOffers(systemFace);
         try {
             prepareApplication();
-            m_window = createMainWindow();
+            m_window = std::make_unique<TestWindow>();
         } catch (const ViewerError &error) {
             QFAIL(qPrintable(error.message()));
         }
@@ -69,7 +71,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        const QWidget *widget = m_window->findChild<QWidget *>(name); // by its stored name
+        const QWidget *widget = m_window->control(name);
         QVERIFY(widget);
         const QFont font = widget->font();
         // "Family [Foundry]" where the system has the family from another foundry too.

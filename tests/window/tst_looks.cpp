@@ -2,6 +2,7 @@
 // Frames and option buttons paint from cached pictures of their looks. Whatever the cache holds,
 // they must come out exactly as the style draws a plain group box and radio button.
 #include "framewidget.h"
+#include "imagecompare.h"
 #include "optionbuttonwidget.h"
 #include "startup.h"
 
@@ -35,26 +36,8 @@ QImage picture(QWidget &window)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The largest difference in any colour channel of any pixel. A cached look with transparency is
-// blended in one step rather than drawn in place, which may round antialiased edges one level
-// differently; anything more is a wrong look.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 255;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            largest = std::max({largest, std::abs(qRed(lineA[x]) - qRed(lineB[x])),
-                                std::abs(qGreen(lineA[x]) - qGreen(lineB[x])),
-                                std::abs(qBlue(lineA[x]) - qBlue(lineB[x]))});
-        }
-    }
-    return largest;
-}
-
+// A cached look with transparency is blended in one step rather than drawn in place, which may
+// round antialiased edges one level differently; anything more is a wrong look.
 constexpr int roundingLevels = 1;
 
 } // namespace
@@ -86,7 +69,8 @@ private slots:
         QFETCH(bool, checked);
         const auto cached = framedOption<FrameWidget, OptionButtonWidget>(title, caption, checked);
         const auto plain = framedOption<QGroupBox, QRadioButton>(title, caption, checked);
-        QCOMPARE_LE(largestDifference(picture(*cached), picture(*plain)), roundingLevels);
+        QCOMPARE_LE(ImageCompare::largestChannelDifference(picture(*cached), picture(*plain)),
+                    roundingLevels);
     }
 
     void aChangedButtonIsNotDrawnFromItsOldLook()
@@ -97,7 +81,8 @@ private slots:
         option->setText(QStringLiteral("My C1"));
         option->setChecked(true);
         const auto plain = framedOption<QGroupBox, QRadioButton>({}, "My C1", true);
-        QCOMPARE_LE(largestDifference(picture(*cached), picture(*plain)), roundingLevels);
+        QCOMPARE_LE(ImageCompare::largestChannelDifference(picture(*cached), picture(*plain)),
+                    roundingLevels);
     }
 };
 

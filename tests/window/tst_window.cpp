@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The real window on real widgets (offscreen): its layout, its option groups, and roads of
 // clicks delivered through the window, so that each lands where a user's would.
-#include "latin1text.h"
-#include "mainwindow.h"
-#include "modeltable.h"
+#include "expectedoperations.h"
+#include "expectedroads.h"
 #include "picturebox.h"
-#include "picturestore.h"
-#include "runtimeerror.h"
+#include "picturecatalogue.h"
 #include "startup.h"
-#include "windowlayout.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -24,49 +22,32 @@
 
 using namespace brelloq;
 
-namespace {
-
-struct Expected
-{
-    QList<int> boards;
-    QList<int> phones;
-    bool variantButtons;
-    QStringList selected;
-    int visibleSlots = 32;
-    QStringList captions; // Option1, Command2, Command3
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Expected)
-
 class WindowTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> m_window;
-    QStringList m_errors;
-    int m_endRequests = 0;
+    std::unique_ptr<TestWindow> m_window;
 
-    // Found by the stored name, which every widget carries as its object name.
+    brelloq::MainWindow *window() const { return m_window->get(); }
+
     template<typename Widget = QWidget> Widget *control(const QString &name) const
     {
-        return m_window->findChild<Widget *>(name);
+        return m_window->control<Widget>(name);
     }
 
     void click(const QString &name)
     {
         QWidget *target = control(name);
-        QVERIFY2(target && target->isVisibleTo(m_window.get()), qPrintable(name));
-        const QPoint centre = target->mapTo(m_window.get(), target->rect().center());
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, centre);
+        QVERIFY2(target && target->isVisibleTo(m_window->get()), qPrintable(name));
+        const QPoint centre = target->mapTo(m_window->get(), target->rect().center());
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, centre);
     }
 
     QList<int> visibleItems(ControlFamily array, int count) const
     {
         QList<int> items;
         for (int item = 0; item < count; ++item) {
-            if (m_window->widgets().picture({array, item})->isVisibleTo(m_window.get()))
+            if (window()->widgets().picture({array, item})->isVisibleTo(m_window->get()))
                 items << item;
         }
         return items;
@@ -75,7 +56,7 @@ class WindowTest : public QObject
     QStringList selectedOptions() const
     {
         QStringList names;
-        for (int n = 1; n <= 34; ++n) {
+        for (int n = 1; n <= expected::slotCount + 2; ++n) {
             const QString name = QStringLiteral("Option%1").arg(n);
             if (control<QRadioButton>(name)->isChecked())
                 names << name;
@@ -88,28 +69,22 @@ private slots:
 
     void init()
     {
-        m_window = createMainWindow();
-        m_errors.clear();
-        m_endRequests = 0;
-        m_window->setErrorReporter(
-            [this](const RuntimeError &error) { m_errors << error.message(); });
-        m_window->setEndRoutine([this] { ++m_endRequests; });
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window = std::make_unique<TestWindow>();
+        QVERIFY(m_window->show());
     }
 
     void cleanup() { m_window.reset(); }
 
     void windowIsFixedWithoutMinimiseOrMaximise()
     {
-        QCOMPARE(m_window->size(), QSize(707, 482));
-        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        const Qt::WindowFlags flags = m_window->windowFlags();
+        QCOMPARE(window()->size(), QSize(707, 482));
+        QCOMPARE(window()->minimumSize(), window()->maximumSize());
+        const Qt::WindowFlags flags = window()->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(m_window->windowTitle().startsWith("Brelloq database v.1.0.0.12 "));
-        QVERIFY(!m_window->windowIcon().isNull());
+        QVERIFY(window()->windowTitle().startsWith("Brelloq database v.1.0.0.12 "));
+        QVERIFY(!window()->windowIcon().isNull());
     }
 
     void controlsStandWhereTheLayoutPutsThem()
@@ -125,7 +100,7 @@ private slots:
         for (const auto &[name, rect] : places)
             QCOMPARE(control(name)->geometry(), rect);
         QCOMPARE(control("Option33")->parentWidget(), control("Frame2"));
-        QCOMPARE(control("Option34")->parentWidget(), m_window.get());
+        QCOMPARE(control("Option34")->parentWidget(), m_window->get());
 
         // Every picture box is exactly its picture's size, and holds that picture.
         for (const PictureRow &row : PictureCatalogue::builtIn()) {
@@ -159,21 +134,21 @@ private slots:
     {
         QFETCH(QPoint, windowPoint);
         QFETCH(QString, topmost);
-        QWidget *hit = m_window->childAt(windowPoint);
+        QWidget *hit = window()->childAt(windowPoint);
         QVERIFY(hit);
         QCOMPARE(hit->objectName(), topmost);
     }
 
     void tabWalksTheTabIndexOrderFromOption1()
     {
-        QApplication::setActiveWindow(m_window.get());
+        QApplication::setActiveWindow(m_window->get());
         QCOMPARE(QApplication::focusWidget(), control("Option1"));
         QStringList walked;
         QWidget *focus = control("Option1");
         for (int n = 0; n < 37; ++n) {
             walked << focus->objectName();
             focus = focus->nextInFocusChain();
-            while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(m_window.get()))
+            while (focus->focusPolicy() == Qt::NoFocus || !focus->isVisibleTo(m_window->get()))
                 focus = focus->nextInFocusChain();
         }
         QStringList order;
@@ -232,10 +207,10 @@ private slots:
         const auto press = [this](const QString &name) {
             const QKeySequence sequence(name);
             const QKeyCombination combination = sequence[0];
-            QTest::keyClick(m_window->windowHandle(), combination.key(),
+            QTest::keyClick(window()->windowHandle(), combination.key(),
                             combination.keyboardModifiers());
         };
-        QApplication::setActiveWindow(m_window.get());
+        QApplication::setActiveWindow(window());
         for (const QString &step : road) {
             if (step.startsWith(QLatin1String("press ")))
                 press(step.mid(6));
@@ -254,21 +229,22 @@ private slots:
     void everyCaptionIsDrawnWholeInItsBox()
     {
         QStringList captions;
-        for (const SlotRow &row : ModelTable::rows()) {
-            const QString slot = QStringLiteral("Option%1").arg(row.slot);
-            captions << slot + '=' + toQString(row.motorola.caption);
+        for (int slot = 1; slot <= expected::slotCount; ++slot) {
+            const expected::Slot &row = expected::slot(slot);
+            const QString name = QStringLiteral("Option%1").arg(slot);
+            captions << name + '=' + row.motorola.caption;
             if (row.sagem)
-                captions << slot + '=' + toQString(row.sagem->caption);
+                captions << name + '=' + row.sagem->caption;
             if (row.variants) {
-                captions << "Command2=" + toQString(row.variants->firstCaption)
-                         << "Command3=" + toQString(row.variants->secondCaption);
+                captions << "Command2=" + row.variants->firstCaption
+                         << "Command3=" + row.variants->secondCaption;
             }
         }
-        captions << "Option33=Sagem"
-                 << "Option34=Motorola"
-                 << "Command1=Exit"
-                 << "Command2=Option 1"
-                 << "Command3=Option 2";
+        captions << "Option33=" + expected::sagemButtonCaption
+                 << "Option34=" + expected::motorolaButtonCaption
+                 << "Command1=" + expected::exitCaption
+                 << "Command2=" + expected::storedFirstVariantCaption
+                 << "Command3=" + expected::storedSecondVariantCaption;
 
         for (const QString &entry : captions) {
             const QString name = entry.section('=', 0, 0);
@@ -340,7 +316,7 @@ private slots:
         QHash<QString, QString> showsOf;
         for (const PictureRow &row : PictureCatalogue::builtIn())
             showsOf.insert(row.owner, row.shows);
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window->get());
         QVERIFY(window);
         QStringList images;
         QStringList showing;
@@ -355,7 +331,8 @@ private slots:
             if (!child->state().invisible)
                 showing << owner;
         }
-        QCOMPARE(images.size(), 53 + 49 + 2);
+        QCOMPARE(images.size(),
+                 expected::boardCount + expected::phoneCount + 2); // and the card, the banner
         images.sort();
         QCOMPARE(images.removeDuplicates(), 0);
         showing.sort();
@@ -369,127 +346,70 @@ private slots:
         // clears the other: the handlers do that themselves.
         click("Option34");
         QCOMPARE(selectedOptions(), QStringList{"Option34"});
-        m_window->runtime().setGate(
+        window()->runtime().setGate(
             [](const Operation &operation) { return operation.kind != Operation::Kind::SetValue; });
         click("Option33");
         QCOMPARE(selectedOptions(), (QStringList{"Option33", "Option34"}));
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY(m_errors.first().contains("Option34.Value = False"));
+        QCOMPARE(m_window->errors().size(), 1);
+        QVERIFY(m_window->errors().first().contains("Option34.Value = False"));
     }
 
     void clearingAValueRaisesNoClick()
     {
         click("Option5");
         int clicks = 0;
-        m_window->runtime().setGate([&clicks](const Operation &operation) {
+        window()->runtime().setGate([&clicks](const Operation &operation) {
             clicks += operation.kind == Operation::Kind::ItemLookup;
             return true;
         });
-        m_window->runtime().setValue(ControlId::option(5), Truth::False);
-        m_window->runtime().setValue(ControlId::option(34), Truth::False);
+        window()->runtime().setValue(ControlId::option(5), Truth::False);
+        window()->runtime().setValue(ControlId::option(34), Truth::False);
         QCoreApplication::processEvents();
         QCOMPARE(clicks, 0);
         QCOMPARE(selectedOptions(), QStringList{});
     }
 
-    void roadsOfClicks_data()
-    {
-        QTest::addColumn<QStringList>("clicks");
-        QTest::addColumn<Expected>("expected");
-
-        const QStringList none;
-        const QStringList stored{"A630", "Option 1", "Option 2"};
-        const QStringList v3i{"A630", "V3i - 1", "V3i - 2"};
-        QTest::newRow("start") << none
-                               << Expected{{0},   {0, 4, 5, 6, 7, 8, 9}, true, {"Option34"}, 32,
-                                           stored};
-        QTest::newRow("V3i") << QStringList{"Option10"}
-                             << Expected{{9}, {9}, true, {"Option10", "Option34"}, 32, v3i};
-        QTest::newRow("V3i, then V3i - 2")
-            << QStringList{"Option10", "Command3"}
-            << Expected{{22}, {9}, true, {"Option10", "Option34"}, 32, v3i};
-        QTest::newRow("V3i - 2, then V3i - 1 again")
-            << QStringList{"Option10", "Command3", "Command2"}
-            << Expected{{9}, {9}, true, {"Option10", "Option34"}, 32, v3i};
-        QTest::newRow("E1070, second variant")
-            << QStringList{"Option26", "Command3"}
-            << Expected{
-                   {29}, {26}, true, {"Option26", "Option34"}, 32, {"A630", "E1070-1", "E1070-2"}};
-        QTest::newRow("Sagem") << QStringList{"Option33"}
-                               << Expected{{35},         {31}, false,
-                                           {"Option33"}, 18,   {"My C1", "Option 1", "Option 2"}};
-        QTest::newRow("Sagem, then Motorola")
-            << QStringList{"Option33", "Option34"}
-            << Expected{{1}, {1}, false, {"Option34"}, 32, stored};
-        QTest::newRow("Sagem, then My C5-2 in the L7 slot")
-            << QStringList{"Option33", "Option7"}
-            << Expected{{41},  {37},
-                        false, {"Option7", "Option33"},
-                        18,    {"My C1", "Option 1", "Option 2"}};
-        QTest::newRow("V22x hidden under Sagem stays selected")
-            << QStringList{"Option25", "Option33"}
-            << Expected{{35},  {31},
-                        false, {"Option25", "Option33"},
-                        18,    {"My C1", "Option 1", "Option 2"}};
-        QTest::newRow("V22x comes back under Motorola, still selected")
-            << QStringList{"Option25", "Option33", "Option34"}
-            << Expected{{1}, {1}, false, {"Option25", "Option34"}, 32, stored};
-        QTest::newRow("V3r shares the V3 photo")
-            << QStringList{"Option29"}
-            << Expected{{31}, {8}, false, {"Option29", "Option34"}, 32, stored};
-        QTest::newRow("V3x and E770 cross their boards")
-            << QStringList{"Option24", "Option23"}
-            << Expected{{24}, {22}, false, {"Option23", "Option34"}, 32, stored};
-        QTest::newRow("A1000") << QStringList{"Option27"}
-                               << Expected{{26}, {24}, false, {"Option27", "Option34"}, 32, stored};
-        QTest::newRow("a variant button with no two-variant model selected")
-            << QStringList{"Command2"} << Expected{{}, {}, false, {"Option34"}, 32, stored};
-        QTest::newRow("hidden variant buttons keep the last model's captions")
-            << QStringList{"Option7", "Option10", "Option8"}
-            << Expected{{7}, {7}, false, {"Option8", "Option34"}, 32, v3i};
-        QTest::newRow("a brand switch hides the variant buttons for good")
-            << QStringList{"Option10", "Option33", "Option34"}
-            << Expected{{1}, {1}, false, {"Option10", "Option34"}, 32, v3i};
-        QTest::newRow("the selected brand clicked again shows its pair")
-            << QStringList{"Option33", "Option33"}
-            << Expected{{35}, {31}, false, {"Option33"}, 18, {"My C1", "Option 1", "Option 2"}};
-        QTest::newRow("the selected slot clicked again after a switch shows its pictures")
-            << QStringList{"Option10", "Option33", "Option34", "Option10"}
-            << Expected{{9}, {9}, true, {"Option10", "Option34"}, 32, v3i};
-    }
+    void roadsOfClicks_data() { expected::addRoadRows(); }
     void roadsOfClicks()
     {
-        QFETCH(QStringList, clicks);
-        QFETCH(Expected, expected);
+        QFETCH(const expected::Road *, road);
+        const expected::RoadEnd &end = road->end;
 
-        for (const QString &name : clicks)
+        for (const QString &name : road->clicks)
             click(name);
 
-        QCOMPARE(visibleItems(ControlFamily::Image1, 53), expected.boards);
-        QCOMPARE(visibleItems(ControlFamily::Image2, 49), expected.phones);
-        QCOMPARE(control("Command2")->isVisibleTo(m_window.get()), expected.variantButtons);
-        QCOMPARE(control("Command3")->isVisibleTo(m_window.get()), expected.variantButtons);
-        QCOMPARE(selectedOptions(), expected.selected);
+        const auto listOf = [](const std::set<int> &items) {
+            return QList<int>(items.begin(), items.end());
+        };
+        QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount),
+                 listOf(end.view.boards));
+        QCOMPARE(visibleItems(ControlFamily::Image2, expected::phoneCount),
+                 listOf(end.view.phones));
+        QCOMPARE(control("Command2")->isVisibleTo(m_window->get()), end.view.variantButtons);
+        QCOMPARE(control("Command3")->isVisibleTo(m_window->get()), end.view.variantButtons);
+        QCOMPARE(selectedOptions(), end.selected);
         int visibleSlots = 0;
-        for (int slot = 1; slot <= 32; ++slot)
+        for (int slot = 1; slot <= expected::slotCount; ++slot)
             visibleSlots +=
-                control(QStringLiteral("Option%1").arg(slot))->isVisibleTo(m_window.get());
-        QCOMPARE(visibleSlots, expected.visibleSlots);
+                control(QStringLiteral("Option%1").arg(slot))->isVisibleTo(m_window->get());
+        QCOMPARE(visibleSlots, end.visibleSlots);
         QCOMPARE((QStringList{control<QAbstractButton>("Option1")->text(),
                               control<QAbstractButton>("Command2")->text(),
                               control<QAbstractButton>("Command3")->text()}),
-                 expected.captions);
-        QVERIFY(control("Image3")->isVisibleTo(m_window.get()));
-        QVERIFY(control("Image4")->isVisibleTo(m_window.get()));
-        QVERIFY(m_errors.isEmpty());
+                 end.captions);
+        QVERIFY(control("Image3")->isVisibleTo(m_window->get()));
+        QVERIFY(control("Image4")->isVisibleTo(m_window->get()));
+        QVERIFY(m_window->errors().isEmpty());
     }
 
     void exitAsksTheRuntimeToEnd()
     {
         click("Option10");
         click("Command1");
-        QCOMPARE(m_endRequests, 1);
-        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{9}); // nothing reset
+        QCOMPARE(m_window->endRequests(), 1);
+        // Nothing reset: V3i's board still shows.
+        QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount),
+                 QList<int>{expected::slot(10).motorola.pictures.board});
     }
 
     // An Exit click and a model click that arrive together, as they do while a handler runs:
@@ -498,14 +418,11 @@ private slots:
     void noHandlerRunsAfterExit()
     {
         QStringList operations;
-        m_window->runtime().setGate([&operations](const Operation &operation) {
+        window()->runtime().setGate([&operations](const Operation &operation) {
             operations << operation.text();
             return true;
         });
-        m_window->setEndRoutine([this] {
-            ++m_endRequests;
-            QCoreApplication::exit(0);
-        });
+        m_window->setOnEnd([] { QCoreApplication::exit(0); });
         for (const QString &name : {QStringLiteral("Command1"), QStringLiteral("Option10")})
             QMetaObject::invokeMethod(
                 this, [this, name] { click(name); }, Qt::QueuedConnection);
@@ -515,30 +432,38 @@ private slots:
         // Whatever is still queued reaches no handler either.
         QCoreApplication::processEvents();
 
-        QCOMPARE(m_endRequests, 1);
+        QCOMPARE(m_window->endRequests(), 1);
         QCOMPARE(operations, QStringList{});
-        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{0});
-        QVERIFY(control("Command2")->isVisibleTo(m_window.get()));
+        QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount),
+                 QList<int>{expected::openingBoard});
+        QVERIFY(control("Command2")->isVisibleTo(m_window->get()));
     }
 
     void aFailingOperationIsReportedAndTheWindowGoesOn()
     {
+        // The slot's handler starts with the reset; the step that hides phone photo 5 fails.
+        const int failing = int(expected::reset().indexOf("Image2(5).Visible = False")) + 1;
         int operations = 0;
-        // The reset's 118th operation hides phone photo 5.
-        m_window->runtime().setGate(
-            [&operations](const Operation &) { return ++operations != 118; });
+        window()->runtime().setGate(
+            [&operations, failing](const Operation &) { return ++operations != failing; });
         click("Option10");
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY2(m_errors.first().contains("Image2(5).Visible = False"),
-                 qPrintable(m_errors.first()));
+        QCOMPARE(m_window->errors().size(), 1);
+        QVERIFY2(m_window->errors().first().contains("Image2(5).Visible = False"),
+                 qPrintable(m_window->errors().first()));
         // What came before the failure is done, what comes after it is not.
-        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{});
-        QCOMPARE(visibleItems(ControlFamily::Image2, 49), (QList<int>{5, 6, 7, 8, 9}));
-        QVERIFY(control("Command2")->isVisibleTo(m_window.get()));
-        m_window->runtime().setGate({});
+        QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount), QList<int>{});
+        QList<int> notYetHidden;
+        for (const int item : expected::openingPhones()) {
+            if (item >= 5)
+                notYetHidden << item;
+        }
+        QCOMPARE(visibleItems(ControlFamily::Image2, expected::phoneCount), notYetHidden);
+        QVERIFY(control("Command2")->isVisibleTo(m_window->get()));
+        window()->runtime().setGate({});
         click("Option9");
-        QCOMPARE(visibleItems(ControlFamily::Image1, 53), QList<int>{8});
-        QCOMPARE(m_errors.size(), 1);
+        QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount),
+                 QList<int>{expected::slot(9).motorola.pictures.board});
+        QCOMPARE(m_window->errors().size(), 1);
     }
 };
 

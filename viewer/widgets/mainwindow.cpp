@@ -57,29 +57,26 @@ void MainWindow::createControls()
         if (layout.frame)
             container = m_controls.frame(layout.frame->number);
         const QString caption = toQString(layout.caption);
+        const auto keep = [this, &layout](auto *widget) {
+            m_controls.add(layout.id, widget);
+            return widget;
+        };
         QWidget *widget = nullptr;
         switch (layout.id.family) {
-        case ControlFamily::Command: {
-            auto *button = new QPushButton(caption, container);
-            m_controls.add(layout.id, button);
-            widget = button;
+        case ControlFamily::Command:
+            widget = keep(new QPushButton(caption, container));
             break;
-        }
         case ControlFamily::Label: {
-            auto *label = new QLabel(caption, container);
+            auto *label = keep(new QLabel(caption, container));
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            m_controls.add(layout.id, label);
             widget = label;
             break;
         }
-        case ControlFamily::Frame: {
-            auto *frame = new FrameWidget(caption, container);
-            m_controls.add(layout.id, frame);
-            widget = frame;
+        case ControlFamily::Frame:
+            widget = keep(new FrameWidget(caption, container));
             break;
-        }
         case ControlFamily::Option: {
-            auto *button = new OptionButtonWidget(caption, container);
+            auto *button = keep(new OptionButtonWidget(caption, container));
             QButtonGroup *&group = optionGroups[container];
             if (!group)
                 group = new QButtonGroup(this);
@@ -88,16 +85,12 @@ void MainWindow::createControls()
             // assistive tools read as a radio button rather than a check box.
             group->addButton(button);
             button->setChecked(layout.selected);
-            m_controls.add(layout.id, button);
             widget = button;
             break;
         }
-        case ControlFamily::Image: {
-            auto *box = new PictureBox(container);
-            m_controls.add(layout.id, box);
-            widget = box;
+        case ControlFamily::Image:
+            widget = keep(new PictureBox(container));
             break;
-        }
         case ControlFamily::Image1:
         case ControlFamily::Image2:
             continue; // array items: see createPictureArrays()

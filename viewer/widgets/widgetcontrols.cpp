@@ -47,14 +47,8 @@ void WidgetControls::add(ControlId id, FrameWidget *frame)
 
 void WidgetControls::add(ControlId id, PictureBox *box)
 {
-    switch (id.family) {
-    case ControlFamily::Image1:
-        return m_image1.put(id.number, box);
-    case ControlFamily::Image2:
-        return m_image2.put(id.number, box);
-    default:
-        return m_images.put(id.number, box);
-    }
+    if (isPicture(id.family))
+        m_pictures[std::size_t(id.family)].put(id.number, box);
 }
 
 OptionButtonWidget *WidgetControls::option(int number) const
@@ -79,16 +73,7 @@ FrameWidget *WidgetControls::frame(int number) const
 
 PictureBox *WidgetControls::picture(ControlId id) const
 {
-    switch (id.family) {
-    case ControlFamily::Image1:
-        return m_image1.at(id.number);
-    case ControlFamily::Image2:
-        return m_image2.at(id.number);
-    case ControlFamily::Image:
-        return m_images.at(id.number);
-    default:
-        return nullptr;
-    }
+    return isPicture(id.family) ? m_pictures[std::size_t(id.family)].at(id.number) : nullptr;
 }
 
 QWidget *WidgetControls::widget(ControlId id) const

@@ -3,6 +3,7 @@
 
 #include "controlbackend.h"
 
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -67,9 +68,18 @@ public:
 private:
     OptionButtonWidget *optionButton(const ControlId &control) const;
 
-    WidgetArray<PictureBox> m_image1{0};
-    WidgetArray<PictureBox> m_image2{0};
-    WidgetArray<PictureBox> m_images{1}; // Image3 and Image4
+    // The three picture families lead the family list, so that each indexes its own array.
+    static constexpr bool isPicture(ControlFamily family)
+    {
+        return family == ControlFamily::Image1 || family == ControlFamily::Image2 ||
+               family == ControlFamily::Image;
+    }
+    static_assert(int(ControlFamily::Image1) == 0 && int(ControlFamily::Image2) == 1 &&
+                  int(ControlFamily::Image) == 2);
+
+    // Image1 items, Image2 items, and Image3 and Image4.
+    std::array<WidgetArray<PictureBox>, 3> m_pictures{
+        WidgetArray<PictureBox>(0), WidgetArray<PictureBox>(0), WidgetArray<PictureBox>(1)};
     WidgetArray<QLabel> m_labels{1};
     WidgetArray<FrameWidget> m_frames{1};
     WidgetArray<OptionButtonWidget> m_options{1};

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <set>
 
-namespace brelloq::gui {
+namespace expected {
 
 enum class Brand
 {
@@ -56,4 +56,4 @@ private:
 
 QString describe(const ExpectedView &view);
 
-} // namespace brelloq::gui
+} // namespace expected

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "expectedview.h"
 
-#include "modeltable.h"
+#include "expectedrules.h"
 
-namespace brelloq::gui {
+namespace expected {
 
 namespace {
 
-constexpr int twoBrandSlots = 18;
-constexpr int allSlots = 32;
-
-const VariantRow *variantsOf(int slot)
+const Variants *variantsOf(int number)
 {
-    const auto &row = ModelTable::slot(slot);
-    return row.variants ? &*row.variants : nullptr;
+    const auto &variants = slot(number).variants;
+    return variants ? &*variants : nullptr;
 }
 
 QString listOf(const std::set<int> &items)
@@ -28,20 +25,20 @@ QString listOf(const std::set<int> &items)
 
 ViewerRules::ViewerRules()
 {
-    m_view.boards = {0};
-    m_view.phones = {0, 4, 5, 6, 7, 8, 9};
+    m_view.boards = {openingBoard};
+    m_view.phones = {openingPhones().begin(), openingPhones().end()};
     m_view.variantButtons = true;
 }
 
 bool ViewerRules::slotVisible(int slot) const
 {
-    return slot <= twoBrandSlots || m_motorolaOnlySlotsShown;
+    return slot <= twoBrandSlotCount || m_motorolaOnlySlotsShown;
 }
 
 QStringList ViewerRules::clickableControls() const
 {
     QStringList names;
-    for (int slot = 1; slot <= allSlots; ++slot) {
+    for (int slot = 1; slot <= slotCount; ++slot) {
         if (slotVisible(slot))
             names << QStringLiteral("Option%1").arg(slot);
     }
@@ -56,12 +53,12 @@ void ViewerRules::click(const QString &name)
     if (name == QLatin1String("Option33")) {
         m_brand = Brand::Sagem;
         m_motorolaOnlySlotsShown = false;
-        m_view = {{35}, {31}, false};
+        m_view = {{sagemBrandPair.board}, {sagemBrandPair.phone}, false};
     } else if (name == QLatin1String("Option34")) {
         m_brand = Brand::Motorola;
         m_motorolaOnlySlotsShown = true;
         // The C38x pair, not A630's.
-        m_view = {{1}, {1}, false};
+        m_view = {{motorolaBrandPair.board}, {motorolaBrandPair.phone}, false};
     } else if (name == QLatin1String("Command2") || name == QLatin1String("Command3")) {
         clickVariant(name == QLatin1String("Command3"));
     } else {
@@ -69,22 +66,22 @@ void ViewerRules::click(const QString &name)
     }
 }
 
-void ViewerRules::clickSlot(int slot)
+void ViewerRules::clickSlot(int number)
 {
-    m_selectedSlot = slot;
-    const SlotRow &row = ModelTable::slot(slot);
-    const PicturePair pair =
-        m_brand == Brand::Motorola ? row.motorola.pictures : row.sagem->pictures;
-    m_view = {{pair.board}, {pair.phone}, m_brand == Brand::Motorola && variantsOf(slot)};
+    m_selectedSlot = number;
+    const Slot &row = slot(number);
+    const Pair pair = m_brand == Brand::Motorola ? row.motorola.pictures : row.sagem->pictures;
+    m_view = {{pair.board}, {pair.phone}, m_brand == Brand::Motorola && variantsOf(number)};
 }
 
 void ViewerRules::clickVariant(bool second)
 {
     // With no two-variant model chosen (only as the window opens) the view ends empty.
     m_view = {};
-    if (const VariantRow *variants = m_selectedSlot ? variantsOf(m_selectedSlot) : nullptr) {
-        m_view.boards = {second ? variants->secondBoard : variants->firstBoard};
-        m_view.phones = {variants->phone};
+    if (const Variants *variants = m_selectedSlot ? variantsOf(m_selectedSlot) : nullptr) {
+        const Pair first = slot(m_selectedSlot).motorola.pictures;
+        m_view.boards = {second ? variants->secondBoard : first.board};
+        m_view.phones = {first.phone};
         m_view.variantButtons = true;
     }
 }
@@ -96,4 +93,4 @@ QString describe(const ExpectedView &view)
              view.variantButtons ? QStringLiteral("shown") : QStringLiteral("hidden"));
 }
 
-} // namespace brelloq::gui
+} // namespace expected
