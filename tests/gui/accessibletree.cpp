@@ -33,13 +33,14 @@ QString nameOf(AtspiAccessible *object)
     return taken(name, error);
 }
 
-void collect(AtspiAccessible *object, QList<AccessibleNode> &nodes)
+void collect(AtspiAccessible *object, int depth, QList<AccessibleNode> &nodes)
 {
     GError *error = nullptr;
     gchar *role = atspi_accessible_get_role_name(object, &error);
     AccessibleNode node;
     node.role = taken(role, error);
     node.name = nameOf(object);
+    node.depth = depth;
     const StateSet states(atspi_accessible_get_state_set(object));
     node.showing = states && atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING);
     node.checked = states && atspi_state_set_contains(states.get(), ATSPI_STATE_CHECKED);
@@ -48,7 +49,7 @@ void collect(AtspiAccessible *object, QList<AccessibleNode> &nodes)
     const gint children = atspi_accessible_get_child_count(object, nullptr);
     for (gint n = 0; n < children; ++n) {
         if (const Accessible child{atspi_accessible_get_child_at_index(object, n, nullptr)})
-            collect(child.get(), nodes);
+            collect(child.get(), depth + 1, nodes);
     }
 }
 
@@ -71,7 +72,7 @@ QList<AccessibleNode> accessibleObjects(const QString &applicationName)
             continue;
         // Nothing from an earlier reading: every property is asked of the program again.
         atspi_accessible_set_cache_mask(application.get(), ATSPI_CACHE_NONE);
-        collect(application.get(), nodes);
+        collect(application.get(), 0, nodes);
         break;
     }
     return nodes;

@@ -11,6 +11,7 @@ struct AccessibleNode
 {
     QString role; // AT-SPI's own role name, such as "radio button"
     QString name;
+    int depth = 0; // 0 for the application, 1 for its windows
     bool showing = false;
     bool checked = false;
 };

@@ -63,6 +63,46 @@ private slots:
             m_showsOf.insert(row.owner, row.shows);
     }
 
+    // A screen reader meets the program's one window as a window (AT-SPI's "frame"), named by
+    // the caption in its title bar, and the controls inside it.
+    void theWindowIsAFrameNamedByItsCaption()
+    {
+        ProgramWindow window(m_program->server(),
+                             {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}, {},
+                             ProgramWindow::SessionBus::Tests);
+        QVERIFY2(window.isShown(), qPrintable(window.error()));
+        const auto title = m_program->server().run(QStringLiteral("xdotool"),
+                                                   {"getwindowname", window.windowId()});
+        QVERIFY(title);
+        const QString caption = QString::fromUtf8(title->trimmed());
+        QVERIFY(!caption.isEmpty());
+
+        QList<AccessibleNode> nodes;
+        const QDeadlineTimer deadline(10000);
+        do {
+            nodes = accessibleObjects(applicationName);
+            if (nodes.size() > 1)
+                break;
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        QVERIFY2(nodes.size() > 1, "the program's window never appeared on the accessibility bus");
+
+        QList<AccessibleNode> windows;
+        for (const AccessibleNode &node : nodes) {
+            if (node.depth == 1)
+                windows << node;
+        }
+        QCOMPARE(nodes.first().role, QStringLiteral("application"));
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first().role, QStringLiteral("frame"));
+        QCOMPARE(windows.first().name, caption);
+        QVERIFY(windows.first().showing);
+        const auto all = [](const AccessibleNode &) { return true; };
+        QCOMPARE(namesOf(nodes, "filler", all), QStringList{});
+        const auto inTheWindow = [](const AccessibleNode &node) { return node.depth == 2; };
+        QCOMPARE(namesOf(nodes, "push button", inTheWindow), QStringList{"Exit"});
+    }
+
     void radioButtonsAndNamedImages_data()
     {
         QTest::addColumn<QStringList>("clicks");

@@ -272,6 +272,28 @@ private slots:
         }
     }
 
+    // A screen reader walks down from the application: its window must be met as a window
+    // named by the caption, holding the controls, not as a nameless region of some other one.
+    void windowIsAWindowNamedByItsCaption()
+    {
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QAccessibleInterface *face = nullptr;
+        for (int n = 0; n < application->childCount(); ++n) {
+            if (application->child(n)->object() == window())
+                face = application->child(n);
+        }
+        QVERIFY2(face, "the window is not among the application's accessible children");
+        QCOMPARE(face->role(), QAccessible::Window);
+        QCOMPARE(face->text(QAccessible::Name), window()->windowTitle());
+        QCOMPARE(face->parent(), application);
+        QVERIFY(!face->state().invisible);
+        const QAccessibleInterface *exit =
+            QAccessible::queryAccessibleInterface(control("Command1"));
+        QVERIFY(exit);
+        QCOMPARE(exit->parent(), face);
+    }
+
     // Assistive tools learn a button's kind from its accessible role: the 34 option buttons
     // must read as radio buttons, with their captions and selection.
     void optionButtonsAreRadioButtonsToAssistiveTools()

@@ -13,6 +13,7 @@
 #include "viewerlog.h"
 #include "windowlayout.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
@@ -30,10 +31,22 @@ constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHin
                                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                              Qt::WindowCloseButtonHint;
 
+// A plain top-level widget is a "filler" to assistive tools; a screen reader user must meet a
+// window. QAccessibleWidget names a window by its caption.
+QAccessibleInterface *accessibleWindow(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(MainWindow::staticMetaObject.className()))
+        return nullptr;
+    // Owned by Qt's accessibility cache, which deletes it with the widget.
+    return new QAccessibleWidget(qobject_cast<MainWindow *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent, fixedWindowFlags)
 {
+    // Installing it again is a no-op; it must be in place before a tool first asks for the window.
+    QAccessible::installFactory(accessibleWindow);
     setObjectName(toQString(windowName));
     setWindowTitle(WindowLayout::caption());
     setFixedSize(WindowLayout::clientArea.toPixels().size());
