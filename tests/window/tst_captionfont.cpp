@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QRawFont>
 #include <QTest>
 
@@ -82,6 +83,27 @@ private slots:
         const QRawFont face = QRawFont::fromFont(font);
         for (const QChar character : caption)
             QVERIFY2(face.supportsCharacter(character), qPrintable(QString(character)));
+    }
+
+    // The layout's looks were measured with greyscale antialiasing. Onto an opaque image, as
+    // onto the window, Qt would draw the sub-pixel text a font configuration asks for, with
+    // coloured edges; the controls themselves are all in shades of grey.
+    void everyCaptionIsDrawnInGreyscale_data() { everyCaptionIsDrawnInTheStoredFace_data(); }
+    void everyCaptionIsDrawnInGreyscale()
+    {
+        QFETCH(QString, name);
+        QWidget *widget = m_window->control(name);
+        QVERIFY(widget);
+        QImage drawn(widget->size(), QImage::Format_RGB32);
+        widget->render(&drawn);
+        int coloured = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y);
+                coloured += qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+            }
+        }
+        QCOMPARE(coloured, 0);
     }
 };
 

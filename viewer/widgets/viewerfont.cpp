@@ -73,6 +73,9 @@ QFont viewerFont()
         // The layout was measured with the slight hinting of Debian's font configuration; asked
         // for here, it holds where the system's configuration says otherwise or nothing.
         font.setHintingPreference(QFont::PreferVerticalHinting);
+        // Measured, too, in greyscale: a desktop that asks for sub-pixel text (X resources such
+        // as Xft.rgba, or the font configuration) would fringe the captions with colour.
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
         if (sameFace(QRawFont::fromFont(font), stored))
             return font;
     }
