@@ -10,6 +10,7 @@
 #include "picturebox.h"
 #include "picturestore.h"
 #include "runtimeerror.h"
+#include "startup.h"
 #include "viewerlog.h"
 #include "windowlayout.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace brelloq {
@@ -52,6 +54,13 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent, fixedWindowFlags)
     setFixedSize(WindowLayout::clientArea.toPixels().size());
     m_reportError = [this](const RuntimeError &error) { reportUncaughtError(this, error); };
     m_runtime.setEndRoutine([] { QCoreApplication::exit(0); });
+    m_pictureFailure = [this](const QString &message) {
+        hide();
+        // Memory may have run out: the message itself needs some.
+        releasePictures();
+        reportStartFailure(PictureError(message));
+        QCoreApplication::exit(1);
+    };
 
     createControls();
     createPictureArrays();
@@ -101,9 +110,12 @@ void MainWindow::createControls()
             widget = button;
             break;
         }
-        case ControlFamily::Image:
-            widget = keep(new PictureBox(container));
+        case ControlFamily::Image: {
+            auto *box = keep(new PictureBox(container));
+            connect(box, &PictureBox::pictureFailed, this, &MainWindow::failPicture);
+            widget = box;
             break;
+        }
         case ControlFamily::Image1:
         case ControlFamily::Image2:
             continue; // array items: see createPictureArrays()
@@ -124,6 +136,7 @@ void MainWindow::createPictureArrays()
             box->setGeometry(WindowLayout::itemBox(id).toPixels());
             const auto &shown = array.visibleItems;
             box->setVisible(std::find(shown.begin(), shown.end(), item) != shown.end());
+            connect(box, &PictureBox::pictureFailed, this, &MainWindow::failPicture);
             m_controls.add(id, box);
             items.append(box);
         }
@@ -191,10 +204,14 @@ void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
     }
 }
 
-void MainWindow::setPictures(const PictureStore &pictures)
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setPictures(PictureStore pictures)
 {
-    const auto attach = [this, &pictures](ControlId id) {
-        m_controls.picture(id)->setPicture(pictures.picture(id.text()), pictures.shows(id.text()));
+    m_pictures = std::make_unique<PictureStore>(std::move(pictures));
+    const PictureStore &store = *m_pictures;
+    const auto attach = [this, &store](ControlId id) {
+        m_controls.picture(id)->setPicture(store, id.text());
     };
     for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
         for (int item = 0; item < array.itemCount; ++item)
@@ -202,7 +219,42 @@ void MainWindow::setPictures(const PictureStore &pictures)
     }
     attach(ControlId::image(3));
     attach(ControlId::image(4));
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures.picture(QStringLiteral("Icon")))));
+    setWindowIcon(QIcon(QPixmap::fromImage(store.picture(QStringLiteral("Icon")))));
+
+    // Found on a decoding thread; the window learns of it on its own thread.
+    m_pictures->setFailureHandler([this](const PictureError &error) {
+        QMetaObject::invokeMethod(
+            this, [this, message = error.message()] { failPicture(message); },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once this frame has reached the screen, the pictures not yet shown may take the cores.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pictures)
+            m_pictures->decodeRest();
+    });
+}
+
+void MainWindow::releasePictures()
+{
+    for (PictureBox *box : findChildren<PictureBox *>())
+        box->clearPicture();
+    m_pictures.reset();
+}
+
+void MainWindow::failPicture(const QString &message)
+{
+    if (m_pictureFailed)
+        return;
+    m_pictureFailed = true;
+    m_pictureFailure(message);
 }
 
 void reportUncaughtError(QWidget *window, const RuntimeError &error)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picturebox.h"
 
+#include "picturestore.h"
+
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
@@ -29,16 +31,62 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
     QAccessible::installFactory(accessiblePicture);
 }
 
-void PictureBox::setPicture(const QImage &picture, const QString &shows)
+void PictureBox::setPicture(const PictureStore &store, const QString &owner)
 {
-    m_picture = picture;
-    setAccessibleName(shows);
+    m_store = &store;
+    m_owner = owner;
+    m_picture = QImage();
+    setAccessibleName(store.shows(owner));
+    if (!isHidden())
+        fetch();
     update();
+}
+
+void PictureBox::clearPicture()
+{
+    m_store = nullptr;
+    m_owner.clear();
+    m_picture = QImage();
+}
+
+const QImage &PictureBox::fetch() const
+{
+    if (m_picture.isNull() && m_store)
+        m_picture = m_store->picture(m_owner);
+    return m_picture;
+}
+
+const QImage &PictureBox::picture() const
+{
+    try {
+        return fetch();
+    } catch (const PictureError &) {
+        return m_picture;
+    }
+}
+
+void PictureBox::setVisible(bool visible)
+{
+    if (visible && isHidden()) {
+        try {
+            fetch();
+        } catch (const PictureError &error) {
+            emit pictureFailed(error.message());
+            return;
+        }
+    }
+    QWidget::setVisible(visible);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // A box is only shown once its picture is there; should it ever be painted without one, the
+    // spot is filled rather than left with whatever lay there before.
+    if (m_picture.isNull()) {
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
     // No smoothing: at a device pixel ratio of 2 each picture pixel becomes a crisp 2x2 block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(event->rect(), m_picture, event->rect());

@@ -3,22 +3,27 @@
 
 #include "mainwindow.h"
 #include "picturebox.h"
+#include "processsetup.h"
 #include "version.h"
 #include "viewerfont.h"
 #include "viewerlog.h"
 #include "windowlayout.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
-#include <future>
 
 namespace brelloq {
 
 namespace {
 
 constexpr int leastColourDepth = 15;
+
+// A message box took under 2 MB of address space as measured; without room for it, Qt would crash
+// building it rather than report anything.
+constexpr qint64 messageBoxBytes = 8 * 1024 * 1024;
 
 bool screenCanShowWindows()
 {
@@ -55,8 +60,28 @@ void drawControlsOnceOffScreen(QWidget &window)
     }
     const qreal ratio = window.devicePixelRatioF();
     QImage scratch(controls.size() * ratio, QImage::Format_RGB32);
+    if (scratch.isNull())
+        return; // short of memory: the first frame draws it all itself
     scratch.setDevicePixelRatio(ratio);
     window.render(&scratch, QPoint(), QRegion(controls));
+}
+
+// Beyond the pictures: the window's backing store, its drawing and its cached looks, and the
+// start-failure message, in all about 8 MB as measured; twice that, to be safe.
+constexpr qsizetype windowBytes = 16 * 1024 * 1024;
+
+// Where memory runs out, Qt's drawing code does not report it but crashes. Under an address-space
+// limit the start therefore makes sure first that the window and its pictures fit in what is
+// left, and otherwise says so plainly.
+void refuseWithoutRoom(const QList<PictureRow> &rows)
+{
+    const std::optional<qint64> left = addressSpaceLeft();
+    const qint64 needed = PictureStore::memoryNeeded(rows) + windowBytes;
+    if (left && *left < needed)
+        throw PictureError(QStringLiteral("There is not enough memory for the window and its "
+                                          "pictures: %1 MB are needed, %2 MB are left.")
+                               .arg(needed / (1024 * 1024))
+                               .arg(*left / (1024 * 1024)));
 }
 
 } // namespace
@@ -73,13 +98,38 @@ void requireColourScreen()
                               .arg(leastColourDepth));
 }
 
+QStringList picturesShownAtStart()
+{
+    QStringList owners;
+    for (const PictureArrayLayout &array : WindowLayout::pictureArrays()) {
+        for (const int item : array.visibleItems)
+            owners.append(ControlId{array.family, item}.text());
+    }
+    for (const ControlLayout &layout : WindowLayout::singleControls()) {
+        if (layout.id.family == ControlFamily::Image)
+            owners.append(layout.id.text());
+    }
+    owners.append(QStringLiteral("Icon"));
+    return owners;
+}
+
 std::unique_ptr<MainWindow> createMainWindow(PictureStore::Decoding decoding)
 {
-    auto pictures =
-        std::async(std::launch::async, [decoding] { return PictureStore::builtIn(decoding); });
+    // The font library reads its configuration and the font into memory it cannot do without:
+    // where memory is short, it gets it before the pictures take theirs, whose lack the program
+    // reports plainly. The controls need the font anyway, ahead of the first pictures.
+    QFontMetrics(QApplication::font()).height();
+
+    QList<PictureRow> rows = PictureCatalogue::builtIn();
+    refuseWithoutRoom(rows);
+    const QStringList firstView = picturesShownAtStart();
+    PictureStore pictures = PictureStore::startBuiltIn(std::move(rows), decoding, firstView);
     auto window = std::make_unique<MainWindow>();
     drawControlsOnceOffScreen(*window);
-    window->setPictures(pictures.get());
+    pictures.waitFor(firstView);
+    if (!pictures.hasWorkers())
+        pictures.waitForAll();
+    window->setPictures(std::move(pictures));
     return window;
 }
 
@@ -89,6 +139,8 @@ void reportStartFailure(const ViewerError &error)
     // With no screen that can draw it, a message box would wait for ever, unseen, instead of
     // exiting.
     if (!screenCanShowWindows())
+        return;
+    if (const std::optional<qint64> left = addressSpaceLeft(); left && *left < messageBoxBytes)
         return;
     QMessageBox::critical(nullptr, WindowLayout::caption(),
                           QStringLiteral("The program cannot start.\n\n%1").arg(error.message()));
