@@ -36,18 +36,23 @@ bool PixelArena::allocateLocked()
     if (m_size <= 0)
         return false;
 #if defined(Q_OS_UNIX)
-    m_blockSize = m_size + qsizetype(hugePageBytes);
+    // A block smaller than a huge page gains nothing from being aligned to one.
+    const bool huge = m_size >= qsizetype(hugePageBytes);
+    m_blockSize = m_size + (huge ? qsizetype(hugePageBytes) : 0);
     void *block = mmap(nullptr, size_t(m_blockSize), PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         return false;
     m_block = block;
-    m_data =
-        reinterpret_cast<uchar *>((quintptr(block) + hugePageBytes - 1) & ~(hugePageBytes - 1));
+    m_data = static_cast<uchar *>(block);
+    if (huge) {
+        m_data =
+            reinterpret_cast<uchar *>((quintptr(block) + hugePageBytes - 1) & ~(hugePageBytes - 1));
 #if defined(MADV_HUGEPAGE)
-    // Advice only: where huge pages are off, the block simply stays in small pages.
-    madvise(m_data, size_t(m_size), MADV_HUGEPAGE);
+        // Advice only: where huge pages are off, the block simply stays in small pages.
+        madvise(m_data, size_t(m_size), MADV_HUGEPAGE);
 #endif
+    }
 #else
     m_blockSize = m_size;
     m_block = std::malloc(size_t(m_size));
