@@ -155,10 +155,7 @@ private slots:
     void refusedThreadsAreLeftOut()
     {
 #if !defined(Q_OS_LINUX)
-        QSKIP("the address-space limit is set with Linux's setrlimit");
-#elif defined(__SANITIZE_ADDRESS__)
-        QSKIP("AddressSanitizer maps memory of its own on demand, which an address-space limit "
-              "refuses before any thread start is reached");
+        QSKIP("the address-space limit is read from Linux's /proc");
 #else
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);

@@ -113,8 +113,8 @@ private slots:
     void initTestCase()
     {
 #if defined(__SANITIZE_ADDRESS__)
-        QSKIP("AddressSanitizer reserves terabytes of address space for its shadow memory, so "
-              "the sanitized program cannot start under any address-space limit at all");
+        QSKIP("AddressSanitizer reserves some 15 TB of address space for its shadow memory at "
+              "start, so the sanitized program cannot start under a limit of gigabytes");
 #endif
         QVERIFY(runtime.isValid());
         server = std::make_unique<XServer>();
