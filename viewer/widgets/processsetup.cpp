@@ -131,7 +131,7 @@ QString prepareProcess()
 #if defined(__GLIBC__)
     // Every thread that allocates would otherwise get an arena of its own, reserving 64 MB of
     // address space each: nine tenths of the program's address space, for a few allocations a
-    // picture. One arena keeps the program startable under a limit of some 200 MB.
+    // picture. With one arena the program starts under a limit of some 170 MB.
     mallopt(M_ARENA_MAX, 1);
 #endif
     useSmallThreadStacks();
