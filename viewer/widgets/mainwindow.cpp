@@ -2,8 +2,10 @@
 #include "mainwindow.h"
 
 #include "clickhandlers.h"
+#include "commandbuttonwidget.h"
 #include "framewidget.h"
 #include "grouptabstops.h"
+#include "heldrepaint.h"
 #include "latin1text.h"
 #include "modeltable.h"
 #include "optionbuttonwidget.h"
@@ -86,7 +88,7 @@ void MainWindow::createControls()
         QWidget *widget = nullptr;
         switch (layout.id.family) {
         case ControlFamily::Command:
-            widget = keep(new QPushButton(caption, container));
+            widget = keep(new CommandButtonWidget(caption, container));
             break;
         case ControlFamily::Label: {
             auto *label = keep(new QLabel(caption, container));
@@ -180,7 +182,7 @@ void MainWindow::connectClicks()
 {
     const auto onClick = [this](QAbstractButton *button, std::function<void(Form &)> handler) {
         connect(button, &QAbstractButton::clicked, this,
-                [this, handler = std::move(handler)] { raiseClick(handler); });
+                [this, button, handler = std::move(handler)] { raiseClick(button, handler); });
     };
     for (int slot = 1; slot <= ModelTable::slotCount; ++slot)
         onClick(m_controls.option(slot), [slot](Form &form) { Option_Click(form, slot); });
@@ -191,7 +193,7 @@ void MainWindow::connectClicks()
     onClick(m_controls.command(3), Command3_Click);
 }
 
-void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
+void MainWindow::raiseClick(QAbstractButton *button, const std::function<void(Form &)> &handler)
 {
     // QCoreApplication::exit() leaves the event loop only once the events already taken from
     // the window system are delivered, so a click queued behind Exit's still arrives here.
@@ -200,6 +202,7 @@ void MainWindow::raiseClick(const std::function<void(Form &)> &handler)
     try {
         handler(m_form);
     } catch (const RuntimeError &error) {
+        HeldRepaint::showHeldRepaint(button);
         m_reportError(error);
     }
 }

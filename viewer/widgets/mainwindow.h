@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
+
 namespace brelloq {
 
 class PictureStore;
@@ -50,7 +52,7 @@ private:
     void createPictureArrays();
     void setTabOrder();
     void connectClicks();
-    void raiseClick(const std::function<void(Form &)> &handler);
+    void raiseClick(QAbstractButton *button, const std::function<void(Form &)> &handler);
     void failPicture(const QString &message);
     void releasePictures();
 

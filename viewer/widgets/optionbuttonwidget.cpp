@@ -2,6 +2,7 @@
 #include "optionbuttonwidget.h"
 
 #include "cachedlook.h"
+#include "heldrepaint.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -16,6 +17,18 @@ void OptionButtonWidget::paintEvent(QPaintEvent *)
     paintCachedLook(
         this, "option", option, option.text, Backdrop::Transparent,
         [&option](QStylePainter &painter) { painter.drawControl(QStyle::CE_RadioButton, option); });
+}
+
+void OptionButtonWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const HeldRepaint held(this);
+    QRadioButton::mouseReleaseEvent(event);
+}
+
+void OptionButtonWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    const HeldRepaint held(this);
+    QRadioButton::keyReleaseEvent(event);
 }
 
 } // namespace brelloq
