@@ -53,6 +53,21 @@ class WindowTest : public QObject
         return items;
     }
 
+    // Counts the paint events that reach one widget.
+    class PaintCounter : public QObject
+    {
+    public:
+        explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+        int paints = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+
     QStringList selectedOptions() const
     {
         QStringList names;
@@ -459,6 +474,52 @@ private slots:
         QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount),
                  QList<int>{expected::openingBoard});
         QVERIFY(control("Command2")->isVisibleTo(m_window->get()));
+    }
+
+    // A released button repaints with what its click changes, in the one repaint after the
+    // handler, not on its own before it: that would put one more frame on the screen first.
+    void aClickRepaintsItsButtonAfterTheHandler_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("brand switch") << QString() << QStringLiteral("Option33");
+        QTest::newRow("model click") << QString() << QStringLiteral("Option10");
+        // V3i has two variants: its buttons stay shown through the click.
+        QTest::newRow("variant click") << QStringLiteral("Option10") << QStringLiteral("Command3");
+    }
+
+    void aClickRepaintsItsButtonAfterTheHandler()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        if (!before.isEmpty())
+            click(before);
+        auto *target = control<QAbstractButton>(button);
+        const QPoint centre = target->mapTo(window(), target->rect().center());
+        QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+        const PaintCounter counter(target);
+        int paintsBeforeHandled = -1;
+        // Connected after the window's own handler, so this runs once the handler has.
+        connect(target, &QAbstractButton::clicked, this,
+                [&] { paintsBeforeHandled = counter.paints; });
+        QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, centre);
+        QCOMPARE(paintsBeforeHandled, 0);
+        QTRY_COMPARE(counter.paints, 1);
+        QVERIFY(m_window->errors().isEmpty());
+    }
+
+    // A handler that fails opens a message box: the button shows its released look behind it.
+    void aFailingClickRepaintsItsButtonBeforeReporting()
+    {
+        window()->runtime().setGate([](const Operation &) { return false; });
+        auto *target = control<QAbstractButton>(QStringLiteral("Option10"));
+        bool repaintsWhileReported = false;
+        window()->setErrorReporter(
+            [&](const RuntimeError &) { repaintsWhileReported = target->updatesEnabled(); });
+        click(QStringLiteral("Option10"));
+        QVERIFY(repaintsWhileReported);
+        QVERIFY(target->updatesEnabled());
     }
 
     void aFailingOperationIsReportedAndTheWindowGoesOn()
