@@ -18,7 +18,13 @@ public:
         if (m_widget)
             m_widget->setUpdatesEnabled(false);
     }
-    ~HeldRepaint() { showHeldRepaint(m_widget); }
+    ~HeldRepaint()
+    {
+        // A widget hidden while held leaves no repaint behind for what it covered.
+        if (m_widget && m_widget->isHidden() && m_widget->parentWidget())
+            m_widget->parentWidget()->update(m_widget->geometry());
+        showHeldRepaint(m_widget);
+    }
 
     HeldRepaint(const HeldRepaint &) = delete;
     HeldRepaint &operator=(const HeldRepaint &) = delete;
