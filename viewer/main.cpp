@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "displayscaling.h"
 #include "mainwindow.h"
 #include "processsetup.h"
 #include "runtimedirnotice.h"
@@ -28,6 +29,7 @@ int run(int argc, char *argv[])
     char programName[] = "brelloq-database";
     char *qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
     int qtArgc = 1;
+    brelloq::chooseDisplayScaling();
     QApplication app(qtArgc, qtArgv);
     if (const QString refusal = brelloq::startQtServiceThreads(); !refusal.isEmpty())
         endRefused(refusal);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Frames and option buttons paint from cached pictures of their looks. Whatever the cache holds,
 // they must come out exactly as the style draws a plain group box and radio button.
+#include "displayscaling.h"
 #include "framewidget.h"
 #include "imagecompare.h"
 #include "optionbuttonwidget.h"
@@ -45,6 +46,10 @@ constexpr int roundingLevels = 1;
 class LooksTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Scaled as the program is, on a desktop at more than 100 %.
+    static void initMain() { chooseDisplayScaling(); }
 
 private slots:
     void initTestCase() { prepareApplication(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real window on real widgets (offscreen): its layout, its option groups, and roads of
 // clicks delivered through the window, so that each lands where a user's would.
+#include "displayscaling.h"
 #include "expectedoperations.h"
 #include "expectedroads.h"
 #include "picturebox.h"
@@ -78,6 +79,10 @@ class WindowTest : public QObject
         }
         return names;
     }
+
+public:
+    // Scaled as the program is, on a desktop at more than 100 %.
+    static void initMain() { chooseDisplayScaling(); }
 
 private slots:
     void initTestCase() { prepareApplication(); }

@@ -21,7 +21,8 @@ QString lookKey(const char *kind, const QStyleOption &option, const QString &tex
 {
     const QChar separator = QLatin1Char('|');
     return QLatin1String(kind) % separator % QString::number(int(option.state)) % separator %
-           QString::number(option.rect.width()) % separator %
+           QString::number(option.rect.x()) % separator % QString::number(option.rect.y()) %
+           separator % QString::number(option.rect.width()) % separator %
            QString::number(option.rect.height()) % separator % QString::number(int(backdrop)) %
            separator % QString::number(option.palette.cacheKey()) % separator %
            QString::number(qHash(widget->font())) % separator %
@@ -39,11 +40,12 @@ void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &opti
     QPixmap look;
     if (!QPixmapCache::find(key, &look)) {
         const qreal ratio = widget->devicePixelRatioF();
-        look = QPixmap(widget->size() * ratio);
+        look = QPixmap(option.rect.size() * ratio);
         look.setDevicePixelRatio(ratio);
         look.fill(backdrop == Backdrop::WindowColour ? option.palette.color(QPalette::Window)
                                                      : QColor(Qt::transparent));
         QStylePainter lookPainter(&look, widget);
+        lookPainter.translate(-option.rect.topLeft());
         draw(lookPainter);
         lookPainter.end();
         QPixmapCache::insert(key, look);
@@ -51,7 +53,7 @@ void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &opti
     QPainter painter(widget);
     if (backdrop == Backdrop::WindowColour)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, look);
+    painter.drawPixmap(option.rect.topLeft(), look);
 }
 
 } // namespace brelloq

@@ -10,12 +10,17 @@ class QWidget;
 
 namespace brelloq {
 
-// Paints a widget from a cached picture of its current look, drawing it with the style only
-// the first time that look is needed. A brand switch repaints dozens of option buttons and
-// both frames, whose looks repeat; drawing them afresh each time costs milliseconds.
+// Paints the part of a widget that option.rect covers from a cached picture of its current
+// look, drawing it with the style only the first time that look is needed. A brand switch
+// repaints dozens of option buttons and both frames, whose looks repeat; drawing them afresh each
+// time costs milliseconds.
 //
 // A look drawn on the window colour is opaque and is copied to the screen rather than blended
 // with what lies below it; that is only right for a control that stands on the bare window.
+//
+// On Windows a transparent look must hold no text: its font engines blend glyph edges into the
+// colours below them in gamma-corrected steps, which on a transparent picture give lighter edges
+// than on the pixels that the picture is later laid over.
 enum class Backdrop
 {
     Transparent,

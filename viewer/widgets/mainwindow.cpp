@@ -30,10 +30,12 @@ namespace brelloq {
 
 namespace {
 
-// A title bar with icon, system menu and close box, but no minimise or maximise button.
-constexpr Qt::WindowFlags fixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                             Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                             Qt::WindowCloseButtonHint;
+// A title bar with icon, system menu and close box, but no minimise or maximise button. On
+// Windows, the thin border of a window that cannot be resized rather than a sizing frame that
+// refuses to size.
+constexpr Qt::WindowFlags fixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // A plain top-level widget is a "filler" to assistive tools; a screen reader user must meet a
 // window. QAccessibleWidget names a window by its caption.

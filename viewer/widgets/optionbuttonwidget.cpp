@@ -9,11 +9,53 @@
 
 namespace brelloq {
 
+namespace {
+
+// An option button stands on the tinted inside of a frame, so its cached look is transparent.
+// Windows' font engines blend glyph edges in gamma-corrected steps, which come out lighter on a
+// transparent look than on the frame it is later laid over: there the look holds the indicator
+// alone and the caption is drawn in place. Elsewhere the look holds the caption too, which keeps
+// a brand switch, repainting dozens of buttons, cheaper.
+#ifdef Q_OS_WIN
+constexpr bool captionInLook = false;
+#else
+constexpr bool captionInLook = true;
+#endif
+
+// In the steps and order of the style's own drawing of a radio button: the indicator, the
+// caption, the focus frame.
+void paintInSteps(QWidget *button, const QStyleOptionButton &option)
+{
+    const QStyle *style = button->style();
+    QStyleOptionButton indicator = option;
+    indicator.rect = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    paintCachedLook(button, "option indicator", indicator, {}, Backdrop::Transparent,
+                    [&indicator](QStylePainter &painter) {
+                        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+                    });
+
+    QStylePainter painter(button);
+    QStyleOptionButton caption = option;
+    caption.rect = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    painter.drawControl(QStyle::CE_RadioButtonLabel, caption);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace
+
 void OptionButtonWidget::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    // An option button stands on the tinted inside of a frame.
+    if (!captionInLook) {
+        paintInSteps(this, option);
+        return;
+    }
     paintCachedLook(
         this, "option", option, option.text, Backdrop::Transparent,
         [&option](QStylePainter &painter) { painter.drawControl(QStyle::CE_RadioButton, option); });

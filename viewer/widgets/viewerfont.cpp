@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QtEndian>
 
 namespace brelloq {
 
@@ -23,11 +24,37 @@ QByteArray storedFace()
 }
 
 // The 'head' table carries the face's checksum, version and dates: two faces with equal tables
-// are the same file, whatever their names say.
-bool sameFace(const QRawFont &a, const QRawFont &b)
+// are the same file, whatever their names say. Read from the file's table directory rather than
+// through a font made from it: on Windows each font made from data is registered with the system
+// anew, and after some ten of them Wine makes no more.
+QByteArray storedHead()
 {
-    const QByteArray head = a.fontTable("head");
-    return !head.isEmpty() && head == b.fontTable("head");
+    const QByteArray face = storedFace();
+    const auto *bytes = reinterpret_cast<const uchar *>(face.constData());
+    // After the 12-byte offset table, 16-byte records: tag, checksum, offset, length.
+    constexpr qsizetype directory = 12, recordSize = 16;
+    if (face.size() < directory)
+        return {};
+    const int tables = qFromBigEndian<quint16>(bytes + 4);
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype record = directory + i * recordSize;
+        if (record + recordSize > face.size())
+            return {};
+        if (face.mid(record, 4) != "head")
+            continue;
+        const quint32 offset = qFromBigEndian<quint32>(bytes + record + 8);
+        const quint32 length = qFromBigEndian<quint32>(bytes + record + 12);
+        if (qsizetype(offset) + qsizetype(length) > face.size())
+            return {};
+        return face.mid(offset, length);
+    }
+    return {};
+}
+
+bool isStoredFace(const QRawFont &font, const QByteArray &stored)
+{
+    const QByteArray head = font.fontTable("head");
+    return !head.isEmpty() && head == stored;
 }
 
 } // namespace
@@ -39,7 +66,7 @@ QString viewerFontFamily()
 
 bool isDrawnInViewerFace(const QFont &font)
 {
-    return sameFace(QRawFont::fromFont(font), QRawFont(storedFace(), captionPixelSize));
+    return isStoredFace(QRawFont::fromFont(font), storedHead());
 }
 
 QFont viewerFont()
@@ -66,7 +93,7 @@ QFont viewerFont()
         if (listed.startsWith(qualified))
             names << listed;
     }
-    const QRawFont stored(face, captionPixelSize);
+    const QByteArray head = storedHead();
     for (const QString &name : std::as_const(names)) {
         QFont font(name);
         font.setPixelSize(captionPixelSize);
@@ -76,7 +103,7 @@ QFont viewerFont()
         // Measured, too, in greyscale: a desktop that asks for sub-pixel text (X resources such
         // as Xft.rgba, or the font configuration) would fringe the captions with colour.
         font.setStyleStrategy(QFont::NoSubpixelAntialias);
-        if (sameFace(QRawFont::fromFont(font), stored))
+        if (isStoredFace(QRawFont::fromFont(font), head))
             return font;
     }
     throw ViewerError(
