@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Checks the compiled Windows resources (.res) of the program file against its window icon.
+"""Checks the Windows resources of the program file against its window icon: either compiled
+resources (.res) or the resources of a built program (.exe), read from its resource directory.
 
 The program file must carry exactly one icon image, one icon group and one version block, as the
 shell reads them. After checking the real file, the checker is run on damaged copies of it, each
@@ -10,6 +11,8 @@ import argparse
 import struct
 import sys
 from dataclasses import dataclass
+
+from peimage import PeImage, as_res
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 LANGUAGE_NEUTRAL, LANGUAGE_SPANISH_SPAIN = 0x0000, 0x0C0A
@@ -293,11 +296,14 @@ def damaged_copies(res):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("res", help="compiled resources (.res)")
+    parser.add_argument("res", help="compiled resources (.res) or a program file (.exe)")
     parser.add_argument("ico", help="the window icon the resources were built from")
     args = parser.parse_args()
     with open(args.res, "rb") as file:
         res = file.read()
+    if res[:2] == b"MZ":
+        # Written out as a .res file, so that the damaged copies below are made the same way.
+        res = as_res(PeImage(res).resources())
     with open(args.ico, "rb") as file:
         image = ico_image(file.read())
 
