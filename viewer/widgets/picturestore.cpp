@@ -10,6 +10,7 @@
 #include <QResource>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <numeric>
 
 #if defined(Q_OS_UNIX)
@@ -79,9 +80,11 @@ DecodedPicture decodeResource(const PictureRow &row, QImage target)
     return decoded;
 }
 
-// The decoders' working memory, several megabytes in all, is freed but kept by the allocator
-// for reuse. Nothing of that size is allocated again, so it is handed back to the system once
-// the last picture is decoded.
+// The decoders' working memory is freed but kept by the allocator for reuse. Most of it is the
+// progressive JPEGs': libjpeg keeps every coefficient of such a picture, 1.3 MB for a board, and
+// the next one takes the same again. Once the last of them is decoded nothing of that size is
+// allocated again, so it is handed back to the system then, before the other pictures finish
+// filling the block, and once more when the last picture is decoded.
 void returnFreedMemory()
 {
 #if defined(__GLIBC__)
@@ -127,6 +130,7 @@ struct PictureStore::State
     std::array<std::unique_ptr<PixelArena>, 2> arenas;
     QList<DecodedPicture> results; // each written before its job is finished
     std::unique_ptr<DecodeJobs> jobs;
+    std::atomic<qsizetype> progressiveJpegsLeft{0};
 
     QMutex failureMutex;
     FailureHandler onFailure;
@@ -161,6 +165,9 @@ PictureStore::State::State(QList<PictureRow> pictureRows, Source pictureSource,
     if (arenaBytes[Leading] > 0 && !arenas[Leading]->at(0))
         throw PictureError(arenas[Leading]->error());
 
+    progressiveJpegsLeft = std::count_if(rows.begin(), rows.end(), [](const PictureRow &row) {
+        return row.format == PictureFormat::JpegProgressive;
+    });
     QList<qsizetype> order = largestFirst(rows, leading);
     order.append(largestFirst(rows, rest));
     jobs = std::make_unique<DecodeJobs>(std::move(order), leading.size(), returnFreedMemory);
@@ -193,6 +200,8 @@ void PictureStore::State::run(qsizetype slot)
             {},
             QStringLiteral("There is not enough memory to decode the picture %1.").arg(row.owner)};
     }
+    if (row.format == PictureFormat::JpegProgressive && --progressiveJpegsLeft == 0)
+        returnFreedMemory();
 }
 
 void PictureStore::State::report(const PictureError &error)
