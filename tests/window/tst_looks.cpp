@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Frames and option buttons paint from cached pictures of their looks. Whatever the cache holds,
-// they must come out exactly as the style draws a plain group box and radio button.
+// Frames, option buttons and command buttons paint from cached pictures of their looks. Whatever
+// the cache holds, they must come out exactly as the style draws a plain group box, radio button
+// and push button.
+#include "commandbuttonwidget.h"
 #include "displayscaling.h"
 #include "framewidget.h"
 #include "imagecompare.h"
@@ -8,6 +10,7 @@
 #include "startup.h"
 
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -29,6 +32,20 @@ std::unique_ptr<QWidget> framedOption(const QString &title, const QString &capti
     auto *option = new Option(caption, frame);
     option->setGeometry(16, 32, 105, 17);
     option->setChecked(checked);
+    return window;
+}
+
+// A command button standing over a frame's inside, as the variant buttons do.
+template<typename Frame, typename Command>
+std::unique_ptr<QWidget> framedCommand(const QString &caption, bool down)
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(250, 110);
+    auto *frame = new Frame(QString(), window.get());
+    frame->setGeometry(8, 8, 225, 90);
+    auto *command = new Command(caption, window.get());
+    command->setGeometry(64, 40, 49, 25);
+    command->setDown(down);
     return window;
 }
 
@@ -74,6 +91,25 @@ private slots:
         QFETCH(bool, checked);
         const auto cached = framedOption<FrameWidget, OptionButtonWidget>(title, caption, checked);
         const auto plain = framedOption<QGroupBox, QRadioButton>(title, caption, checked);
+        QCOMPARE_LE(ImageCompare::largestChannelDifference(picture(*cached), picture(*plain)),
+                    roundingLevels);
+    }
+
+    void commandLooksMatchTheStyle_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("variant button") << "V3i - 1" << false;
+        QTest::newRow("pressed") << "V3i - 2" << true;
+        QTest::newRow("exit") << "Exit" << false;
+    }
+
+    void commandLooksMatchTheStyle()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, down);
+        const auto cached = framedCommand<FrameWidget, CommandButtonWidget>(caption, down);
+        const auto plain = framedCommand<QGroupBox, QPushButton>(caption, down);
         QCOMPARE_LE(ImageCompare::largestChannelDifference(picture(*cached), picture(*plain)),
                     roundingLevels);
     }

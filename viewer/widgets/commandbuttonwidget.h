@@ -5,7 +5,8 @@
 
 namespace brelloq {
 
-// A command button whose repaint on a click waits for the repaint of what the click changes.
+// A command button that paints from a cached look, and whose repaint on a click waits for the
+// repaint of what the click changes.
 class CommandButtonWidget : public QPushButton
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 };
