@@ -514,6 +514,23 @@ private slots:
         QVERIFY(m_window->errors().isEmpty());
     }
 
+    // A brand switch shows the Motorola-only slots with their frame hidden for the moment; a
+    // switch that fails half-way leaves the frame shown, with the slots it got to.
+    void aFailingBrandSwitchLeavesTheModelFrameShown()
+    {
+        click(QStringLiteral("Option33"));
+        window()->runtime().setGate([](const Operation &operation) {
+            return operation.text() != QLatin1String("Option25.Visible = True");
+        });
+        click(QStringLiteral("Option34"));
+        QCOMPARE(m_window->errors().size(), 1);
+        QWidget *frame = control(QStringLiteral("Option19"))->parentWidget();
+        QVERIFY(frame->isVisible());
+        QVERIFY(control(QStringLiteral("Option24"))->isVisible());
+        QVERIFY(!control(QStringLiteral("Option25"))->isVisibleTo(window()));
+        QVERIFY(control(QStringLiteral("Option34"))->hasFocus());
+    }
+
     // A handler that fails opens a message box: the button shows its released look behind it.
     void aFailingClickRepaintsItsButtonBeforeReporting()
     {

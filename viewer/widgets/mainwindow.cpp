@@ -202,6 +202,7 @@ void MainWindow::raiseClick(QAbstractButton *button, const std::function<void(Fo
     if (m_runtime.hasEnded())
         return;
     try {
+        const WidgetControls::ClickScope scope(m_controls);
         handler(m_form);
     } catch (const RuntimeError &error) {
         HeldRepaint::showHeldRepaint(button);

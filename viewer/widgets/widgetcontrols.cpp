@@ -5,6 +5,7 @@
 #include "optionbuttonwidget.h"
 #include "picturebox.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
@@ -105,10 +106,36 @@ bool WidgetControls::setVisible(const ControlId &control, bool visible)
     QWidget *target = widget(control);
     if (!target)
         return false;
-    if (target->isHidden() == visible && control.family == ControlFamily::Option)
+    if (target->isHidden() == visible && control.family == ControlFamily::Option) {
         repaintContainerOf(target);
+        if (visible)
+            holdContainerOf(target);
+    }
     target->setVisible(visible);
     return true;
+}
+
+void WidgetControls::holdContainerOf(QWidget *optionButton)
+{
+    QWidget *container = optionButton->parentWidget();
+    if (!m_inClick || !container || container == optionButton->window() || container->isHidden())
+        return;
+    // Hiding the frame that holds the focus would move the focus out of it.
+    const QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == container || container->isAncestorOf(focus)))
+        return;
+    container->hide();
+    m_heldContainers.emplace_back(container);
+}
+
+void WidgetControls::endClick()
+{
+    m_inClick = false;
+    for (const QPointer<QWidget> &container : m_heldContainers) {
+        if (container)
+            container->show();
+    }
+    m_heldContainers.clear();
 }
 
 bool WidgetControls::setCaption(const ControlId &control, const QString &caption)

@@ -3,6 +3,7 @@
 
 #include "controlbackend.h"
 
+#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -59,6 +60,26 @@ public:
     PictureBox *picture(ControlId id) const; // Image1(n), Image2(n), Image3 or Image4
     QWidget *widget(ControlId id) const;
 
+    // For the length of a click's handler: an option button shown in a frame is shown with the
+    // frame hidden for the moment, and the frame shown again as the handler ends. Each widget
+    // that appears in a shown parent asks the window system where the pointer is, in case it
+    // appeared under it: one round trip each, fourteen in a brand switch, where the frame's own
+    // show asks once.
+    class ClickScope
+    {
+    public:
+        explicit ClickScope(WidgetControls &controls) : m_controls(controls)
+        {
+            m_controls.m_inClick = true;
+        }
+        ~ClickScope() { m_controls.endClick(); }
+        ClickScope(const ClickScope &) = delete;
+        ClickScope &operator=(const ClickScope &) = delete;
+
+    private:
+        WidgetControls &m_controls;
+    };
+
     bool hasItem(const ControlId &item) const override;
     bool setVisible(const ControlId &control, bool visible) override;
     bool setCaption(const ControlId &control, const QString &caption) override;
@@ -67,6 +88,11 @@ public:
 
 private:
     OptionButtonWidget *optionButton(const ControlId &control) const;
+    void holdContainerOf(QWidget *optionButton);
+    void endClick();
+
+    bool m_inClick = false;
+    std::vector<QPointer<QWidget>> m_heldContainers;
 
     // The three picture families lead the family list, so that each indexes its own array.
     static constexpr bool isPicture(ControlFamily family)
