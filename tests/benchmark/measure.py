@@ -61,11 +61,11 @@ def find_tools(build_dir):
     return found
 
 
-def processor_sets(spec):
+def processor_sets(counts_text):
     """'1,2,4,8,all' -> [(count, [cpu, ...]), ...], without counts this machine lacks."""
     usable = sorted(os.sched_getaffinity(0))
     sets = []
-    for word in spec.split(","):
+    for word in counts_text.split(","):
         count = len(usable) if word == "all" else int(word)
         if count < 1:
             raise Failure(f"not a processor count: {word}")
