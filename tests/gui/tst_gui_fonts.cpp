@@ -121,6 +121,8 @@ private slots:
             << QStringList{fontconfigFile("BRELLOQ_FONTCONFIG_SUBPIXEL_RGB")} << QString();
         QTest::newRow("font configuration: full hinting")
             << QStringList{fontconfigFile("BRELLOQ_FONTCONFIG_FULL_HINTING")} << QString();
+        QTest::newRow("font configuration: no antialiasing")
+            << QStringList{fontconfigFile("BRELLOQ_FONTCONFIG_NO_ANTIALIASING")} << QString();
         const QList<const char *> resources = {
             "Xft.rgba: rgb",
             "Xft.rgba: vbgr",

@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "mainwindow.h"
+#include "ownfontconfiguration.h"
 #include "picturebox.h"
 #include "processsetup.h"
 #include "version.h"
@@ -36,6 +37,8 @@ bool screenCanShowWindows()
 
 void prepareApplication()
 {
+    // Ahead of the first font the window asks for.
+    useOwnFontConfiguration();
     QApplication::setApplicationName(QStringLiteral("Brelloq database"));
     QApplication::setApplicationVersion(QStringLiteral(BRELLOQ_BUILD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BRELLOQ_APPLICATION_ID));
