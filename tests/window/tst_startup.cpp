@@ -2,7 +2,7 @@
 // The window opens on the pictures of its first view; a click that shows a picture not yet
 // decoded waits for that one alone and shows what a window with every picture decoded shows; a
 // picture that turns out unusable once the window is up ends the program with the start-failure
-// message and status 1, and is never shown.
+// message and status 1, and is never shown. The others are decoded once the first frame is drawn.
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "picturestore.h"
@@ -146,6 +146,23 @@ private slots:
         decodedNow.sort();
         QCOMPARE(decodedNow, expected);
         QVERIFY(decodedNow.size() < PictureCatalogue::builtIn().size() / 2);
+    }
+
+    // The pictures not shown at first would compete with the first frame for the processors.
+    void theOtherPicturesWaitForTheFirstFrame()
+    {
+        const std::unique_ptr<MainWindow> window = createMainWindow();
+        window->setEndRoutine([] {});
+        QStringList firstView = picturesShownAtStart();
+        firstView.sort();
+        QTest::qWait(200); // the event loop runs, but the window is not shown
+        QStringList decoded = decodedPictures(*window);
+        decoded.sort();
+        QCOMPARE(decoded, firstView);
+
+        showAndSettle(*window);
+        QTRY_COMPARE_WITH_TIMEOUT(decodedPictures(*window).size(),
+                                  PictureCatalogue::builtIn().size(), 20000);
     }
 
     void aPictureFoundUnusableLaterEndsTheProgram_data()

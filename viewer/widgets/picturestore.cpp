@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QResource>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -213,7 +214,16 @@ void PictureStore::State::report(const PictureError &error)
 
 void PictureStore::State::work()
 {
+    bool yielding = false;
     while (const std::optional<qsizetype> slot = jobs->take()) {
+        // The pictures not shown yet are wanted only when a click shows one, and a click that
+        // finds its picture still waiting decodes it itself: until then they take a processor
+        // only when nothing else wants it, neither the window and the X server nor another
+        // program.
+        if (groups[*slot] == Rest && !yielding) {
+            QThread::currentThread()->setPriority(QThread::IdlePriority);
+            yielding = true;
+        }
         run(*slot);
         // Read before finishing: once it is finished, an asker may be handed the result.
         const QString error = results[*slot].error;

@@ -54,19 +54,26 @@ namespace {
 // drawing every control's look. Drawn once into a scratch image while the pictures are still
 // decoding, all of that is cached by the time the window is shown. The pictures themselves need
 // no such preparation, so the scratch image covers only the controls and stays small.
+//
+// Each control is drawn on its own rather than the window as a whole: the window's own painting
+// is how it learns that its first frame is on the way to the screen.
 void drawControlsOnceOffScreen(QWidget &window)
 {
-    QRect controls;
-    for (const QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden() && !qobject_cast<const PictureBox *>(child))
-            controls |= child->geometry();
+    QList<QWidget *> controls;
+    QSize largest;
+    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && !qobject_cast<const PictureBox *>(child)) {
+            controls.append(child);
+            largest = largest.expandedTo(child->size());
+        }
     }
     const qreal ratio = window.devicePixelRatioF();
-    QImage scratch(controls.size() * ratio, QImage::Format_RGB32);
+    QImage scratch(largest * ratio, QImage::Format_RGB32);
     if (scratch.isNull())
         return; // short of memory: the first frame draws it all itself
     scratch.setDevicePixelRatio(ratio);
-    window.render(&scratch, QPoint(), QRegion(controls));
+    for (QWidget *control : std::as_const(controls))
+        control->render(&scratch);
 }
 
 // Beyond the pictures: the window's backing store, its drawing and its cached looks, and the
