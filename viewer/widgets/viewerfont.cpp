@@ -3,9 +3,9 @@
 
 #include "error.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QResource>
 #include <QtEndian>
 
 namespace brelloq {
@@ -19,8 +19,14 @@ constexpr int captionPixelSize = 10;
 
 QByteArray storedFace()
 {
-    QFile file(storedFacePath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QResource resource(storedFacePath);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    // The resource lies in the program image for as long as the program runs.
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                   qsizetype(resource.size()));
 }
 
 // The 'head' table carries the face's checksum, version and dates: two faces with equal tables
