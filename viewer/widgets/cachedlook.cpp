@@ -32,9 +32,9 @@ QString lookKey(const char *kind, const QStyleOption &option, const QString &tex
 
 } // namespace
 
-void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
-                     const QString &text, Backdrop backdrop,
-                     const std::function<void(QStylePainter &)> &draw)
+QPixmap cachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
+                   const QString &text, Backdrop backdrop,
+                   const std::function<void(QStylePainter &)> &draw)
 {
     const QString key = lookKey(kind, option, text, backdrop, widget);
     QPixmap look;
@@ -50,6 +50,14 @@ void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &opti
         lookPainter.end();
         QPixmapCache::insert(key, look);
     }
+    return look;
+}
+
+void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
+                     const QString &text, Backdrop backdrop,
+                     const std::function<void(QStylePainter &)> &draw)
+{
+    const QPixmap look = cachedLook(widget, kind, option, text, backdrop, draw);
     QPainter painter(widget);
     if (backdrop == Backdrop::WindowColour)
         painter.setCompositionMode(QPainter::CompositionMode_Source);

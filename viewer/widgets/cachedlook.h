@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <functional>
 
@@ -26,6 +27,12 @@ enum class Backdrop
     Transparent,
     WindowColour,
 };
+
+// The cached picture of a look, drawn with `draw` the first time it is asked for; the picture
+// covers option.rect.
+QPixmap cachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
+                   const QString &text, Backdrop backdrop,
+                   const std::function<void(QStylePainter &)> &draw);
 
 void paintCachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
                      const QString &text, Backdrop backdrop,

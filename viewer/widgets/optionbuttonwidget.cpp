@@ -23,18 +23,21 @@ constexpr bool captionInLook = true;
 #endif
 
 // In the steps and order of the style's own drawing of a radio button: the indicator, the
-// caption, the focus frame.
-void paintInSteps(QWidget *button, const QStyleOptionButton &option)
+// caption, the focus frame. The indicator looks the same on every button in the same state, so
+// it is drawn once for all of them: at the start, when every caption is drawn for the first
+// time, the style's antialiased circles would otherwise cost a millisecond.
+void paintInSteps(QWidget *button, const QStyleOptionButton &option, QStylePainter &painter)
 {
     const QStyle *style = button->style();
     QStyleOptionButton indicator = option;
     indicator.rect = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    paintCachedLook(button, "option indicator", indicator, {}, Backdrop::Transparent,
-                    [&indicator](QStylePainter &painter) {
-                        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
-                    });
+    painter.drawPixmap(indicator.rect.topLeft(),
+                       cachedLook(button, "option indicator", indicator, {}, Backdrop::Transparent,
+                                  [&indicator](QStylePainter &look) {
+                                      look.drawPrimitive(QStyle::PE_IndicatorRadioButton,
+                                                         indicator);
+                                  }));
 
-    QStylePainter painter(button);
     QStyleOptionButton caption = option;
     caption.rect = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
     painter.drawControl(QStyle::CE_RadioButtonLabel, caption);
@@ -53,12 +56,13 @@ void OptionButtonWidget::paintEvent(QPaintEvent *)
     QStyleOptionButton option;
     initStyleOption(&option);
     if (!captionInLook) {
-        paintInSteps(this, option);
+        QStylePainter painter(this);
+        paintInSteps(this, option, painter);
         return;
     }
     paintCachedLook(
         this, "option", option, option.text, Backdrop::Transparent,
-        [&option](QStylePainter &painter) { painter.drawControl(QStyle::CE_RadioButton, option); });
+        [this, &option](QStylePainter &painter) { paintInSteps(this, option, painter); });
 }
 
 void OptionButtonWidget::mouseReleaseEvent(QMouseEvent *event)
