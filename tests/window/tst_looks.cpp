@@ -114,6 +114,44 @@ private slots:
                     roundingLevels);
     }
 
+    // A look drawn ahead for a caption the button is about to take is the look the style draws
+    // once the button has it.
+    void looksDrawnAheadMatchTheStyle_data()
+    {
+        QTest::addColumn<bool>("command");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("option button") << false << false;
+        QTest::newRow("selected option button") << false << true;
+        QTest::newRow("variant button") << true << false;
+    }
+
+    void looksDrawnAheadMatchTheStyle()
+    {
+        QFETCH(bool, command);
+        QFETCH(bool, checked);
+        const QString before = QStringLiteral("A630");
+        const QString after = QStringLiteral("C65x - 2");
+        std::unique_ptr<QWidget> cached;
+        std::unique_ptr<QWidget> plain;
+        if (command) {
+            cached = framedCommand<FrameWidget, CommandButtonWidget>(before, false);
+            plain = framedCommand<QGroupBox, QPushButton>(after, false);
+            picture(*cached);
+            auto *button = cached->findChild<CommandButtonWidget *>();
+            button->prepareLook(after);
+            button->setText(after);
+        } else {
+            cached = framedOption<FrameWidget, OptionButtonWidget>({}, before, checked);
+            plain = framedOption<QGroupBox, QRadioButton>({}, after, checked);
+            picture(*cached);
+            auto *button = cached->findChild<OptionButtonWidget *>();
+            button->prepareLook(after);
+            button->setText(after);
+        }
+        QCOMPARE_LE(ImageCompare::largestChannelDifference(picture(*cached), picture(*plain)),
+                    roundingLevels);
+    }
+
     void aChangedButtonIsNotDrawnFromItsOldLook()
     {
         const auto cached = framedOption<FrameWidget, OptionButtonWidget>({}, "A630", false);

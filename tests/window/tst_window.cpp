@@ -54,19 +54,25 @@ class WindowTest : public QObject
         return items;
     }
 
-    // Counts the paint events that reach one widget.
-    class PaintCounter : public QObject
+    // Counts the events of one type that reach one widget.
+    class EventCounter : public QObject
     {
     public:
-        explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-        int paints = 0;
+        EventCounter(QWidget *widget, QEvent::Type type) : m_type(type)
+        {
+            widget->installEventFilter(this);
+        }
+        int count = 0;
 
     protected:
         bool eventFilter(QObject *, QEvent *event) override
         {
-            paints += event->type() == QEvent::Paint;
+            count += event->type() == m_type;
             return false;
         }
+
+    private:
+        QEvent::Type m_type;
     };
 
     QStringList selectedOptions() const
@@ -503,15 +509,37 @@ private slots:
         const QPoint centre = target->mapTo(window(), target->rect().center());
         QTest::mousePress(window()->windowHandle(), Qt::LeftButton, {}, centre);
         QCoreApplication::processEvents();
-        const PaintCounter counter(target);
+        const EventCounter paints(target, QEvent::Paint);
         int paintsBeforeHandled = -1;
         // Connected after the window's own handler, so this runs once the handler has.
         connect(target, &QAbstractButton::clicked, this,
-                [&] { paintsBeforeHandled = counter.paints; });
+                [&] { paintsBeforeHandled = paints.count; });
         QTest::mouseRelease(window()->windowHandle(), Qt::LeftButton, {}, centre);
         QCOMPARE(paintsBeforeHandled, 0);
-        QTRY_COMPARE(counter.paints, 1);
+        QTRY_COMPARE(paints.count, 1);
         QVERIFY(m_window->errors().isEmpty());
+    }
+
+    // A variant click hides every picture and shows the model's photo again: the photo stays on
+    // view through the click, never hidden, while the board it showed gives way to the other.
+    void aPictureShownAgainByItsClickStaysOnView()
+    {
+        click(QStringLiteral("Option10"));
+        const QList<int> phones = visibleItems(ControlFamily::Image2, expected::phoneCount);
+        const QList<int> boards = visibleItems(ControlFamily::Image1, expected::boardCount);
+        QCOMPARE(phones.size(), 1);
+        QCOMPARE(boards.size(), 1);
+        QWidget *photo = window()->widgets().picture({ControlFamily::Image2, phones.first()});
+        QWidget *board = window()->widgets().picture({ControlFamily::Image1, boards.first()});
+        const EventCounter photoHides(photo, QEvent::Hide);
+        const EventCounter boardHides(board, QEvent::Hide);
+        click(QStringLiteral("Command3"));
+        QVERIFY(m_window->errors().isEmpty());
+        QCOMPARE(photoHides.count, 0);
+        QCOMPARE(visibleItems(ControlFamily::Image2, expected::phoneCount), phones);
+        QCOMPARE(boardHides.count, 1);
+        QVERIFY(board->isHidden());
+        QCOMPARE(visibleItems(ControlFamily::Image1, expected::boardCount).size(), 1);
     }
 
     // A brand switch shows the Motorola-only slots with their frame hidden for the moment; a

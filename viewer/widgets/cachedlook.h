@@ -29,7 +29,9 @@ enum class Backdrop
 };
 
 // The cached picture of a look, drawn with `draw` the first time it is asked for; the picture
-// covers option.rect.
+// covers option.rect. Asked for ahead, it has a look a widget is about to take drawn before the
+// repaint that shows it: drawn in the middle of a click's repaint, a single look can cost as much
+// as painting a board.
 QPixmap cachedLook(QWidget *widget, const char *kind, const QStyleOption &option,
                    const QString &text, Backdrop backdrop,
                    const std::function<void(QStylePainter &)> &draw);

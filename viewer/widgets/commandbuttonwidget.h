@@ -14,6 +14,9 @@ class CommandButtonWidget : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // Draws the look the button takes with this caption, before a click gives it the caption.
+    void prepareLook(const QString &caption);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

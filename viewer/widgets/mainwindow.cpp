@@ -193,6 +193,49 @@ void MainWindow::connectClicks()
     onClick(m_controls.command(1), Command1_Click);
     onClick(m_controls.command(2), Command2_Click);
     onClick(m_controls.command(3), Command3_Click);
+    prepareVariantLooks();
+    prepareBrandLooks();
+}
+
+void MainWindow::prepareBrandLooks()
+{
+    // A brand switch gives the selected slot the brand's caption, a look no earlier switch may
+    // have drawn; pressing the brand button has it drawn before the click.
+    const auto prepareSelected = [this](auto captionOf) {
+        for (int slot = 1; slot <= ModelTable::slotCount; ++slot) {
+            const std::optional<std::string_view> caption = captionOf(ModelTable::slot(slot));
+            if (caption && m_controls.option(slot)->isChecked())
+                m_controls.option(slot)->prepareLook(toQString(*caption));
+        }
+    };
+    connect(m_controls.option(33), &QAbstractButton::pressed, this, [prepareSelected] {
+        prepareSelected([](const SlotRow &row) -> std::optional<std::string_view> {
+            if (!row.sagem)
+                return std::nullopt;
+            return row.sagem->caption;
+        });
+    });
+    connect(m_controls.option(34), &QAbstractButton::pressed, this, [prepareSelected] {
+        prepareSelected([](const SlotRow &row) -> std::optional<std::string_view> {
+            return row.motorola.caption;
+        });
+    });
+}
+
+void MainWindow::prepareVariantLooks()
+{
+    auto *first = qobject_cast<CommandButtonWidget *>(m_controls.command(2));
+    auto *second = qobject_cast<CommandButtonWidget *>(m_controls.command(3));
+    if (!first || !second)
+        return;
+    // A slot with variants gives the variant buttons its captions; pressed, it has their looks
+    // drawn before its click, which waits for none of them.
+    for (const VariantRow &row : ModelTable::variantsInTestOrder()) {
+        connect(m_controls.option(row.slot), &QAbstractButton::pressed, this, [first, second, row] {
+            first->prepareLook(toQString(row.firstCaption));
+            second->prepareLook(toQString(row.secondCaption));
+        });
+    }
 }
 
 void MainWindow::raiseClick(QAbstractButton *button, const std::function<void(Form &)> &handler)

@@ -52,6 +52,8 @@ private:
     void createPictureArrays();
     void setTabOrder();
     void connectClicks();
+    void prepareVariantLooks();
+    void prepareBrandLooks();
     void raiseClick(QAbstractButton *button, const std::function<void(Form &)> &handler);
     void failPicture(const QString &message);
     void releasePictures();

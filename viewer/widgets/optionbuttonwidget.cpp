@@ -65,6 +65,55 @@ void OptionButtonWidget::paintEvent(QPaintEvent *)
         [this, &option](QStylePainter &painter) { paintInSteps(this, option, painter); });
 }
 
+void OptionButtonWidget::prepareLook(const QStyleOptionButton &option)
+{
+    cachedLook(this, "option", option, option.text, Backdrop::Transparent,
+               [this, &option](QStylePainter &painter) { paintInSteps(this, option, painter); });
+}
+
+void OptionButtonWidget::prepareClickedLooks()
+{
+    if (!captionInLook || !isDown())
+        return;
+    // Released, the button reads selected: with the pointer over it, then with the pointer gone,
+    // and without the focus once another control's click has taken it. Each caption's first
+    // click would otherwise draw these looks with the style in the repaint the user waits for.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_Sunken | QStyle::State_Off);
+    option.state |= QStyle::State_On;
+    prepareLook(option);
+    option.state &= ~QStyle::State_MouseOver;
+    prepareLook(option);
+    option.state &= ~QStyle::State_HasFocus;
+    prepareLook(option);
+}
+
+void OptionButtonWidget::prepareLook(const QString &caption)
+{
+    if (!captionInLook)
+        return;
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = caption;
+    // As another control's click leaves it: neither under the pointer, nor pressed, nor
+    // holding the focus.
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_HasFocus);
+    prepareLook(option);
+}
+
+void OptionButtonWidget::mousePressEvent(QMouseEvent *event)
+{
+    QRadioButton::mousePressEvent(event);
+    prepareClickedLooks();
+}
+
+void OptionButtonWidget::keyPressEvent(QKeyEvent *event)
+{
+    QRadioButton::keyPressEvent(event);
+    prepareClickedLooks();
+}
+
 void OptionButtonWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const HeldRepaint held(this);

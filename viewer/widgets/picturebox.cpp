@@ -36,6 +36,7 @@ void PictureBox::setPicture(const PictureStore &store, const QString &owner)
     m_store = &store;
     m_owner = owner;
     m_picture = QImage();
+    m_onScreen = QImage();
     setAccessibleName(store.shows(owner));
     if (!isHidden())
         fetch();
@@ -47,6 +48,7 @@ void PictureBox::clearPicture()
     m_store = nullptr;
     m_owner.clear();
     m_picture = QImage();
+    m_onScreen = QImage();
 }
 
 const QImage &PictureBox::fetch() const
@@ -76,6 +78,23 @@ void PictureBox::setVisible(bool visible)
         }
     }
     QWidget::setVisible(visible);
+    // A hidden box keeps no copy: only the few boxes on view hold one.
+    if (!visible)
+        m_onScreen = QImage();
+}
+
+const QImage &PictureBox::onScreen()
+{
+    // Qt draws a palette picture through a colour lookup for each pixel, which took a phone
+    // photo longer than converting it and drawing the copy: the box draws from a copy in the
+    // screen's format, made at its first paint and kept while it is shown.
+    if (m_picture.format() != QImage::Format_Indexed8)
+        return m_picture;
+    if (m_onScreen.isNull())
+        m_onScreen = m_picture.convertToFormat(m_picture.hasAlphaChannel()
+                                                   ? QImage::Format_ARGB32_Premultiplied
+                                                   : QImage::Format_RGB32);
+    return m_onScreen;
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -89,7 +108,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     }
     // No smoothing: at a device pixel ratio of 2 each picture pixel becomes a crisp 2x2 block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(event->rect(), m_picture, event->rect());
+    painter.drawImage(event->rect(), onScreen(), event->rect());
 }
 
 } // namespace brelloq

@@ -40,10 +40,13 @@ protected:
 private:
     // Fetches the picture from the store once; throws PictureError if it cannot be used.
     const QImage &fetch() const;
+    // The picture in a format that draws without conversion.
+    const QImage &onScreen();
 
     const PictureStore *m_store = nullptr;
     QString m_owner;
     mutable QImage m_picture;
+    QImage m_onScreen;
 };
 
 } // namespace brelloq

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace brelloq {
 
@@ -106,6 +107,8 @@ bool WidgetControls::setVisible(const ControlId &control, bool visible)
     QWidget *target = widget(control);
     if (!target)
         return false;
+    if (PictureBox *box = picture(control); box && m_inClick)
+        return holdPictureHide(box, visible);
     if (target->isHidden() == visible && control.family == ControlFamily::Option) {
         repaintContainerOf(target);
         if (visible)
@@ -128,9 +131,33 @@ void WidgetControls::holdContainerOf(QWidget *optionButton)
     m_heldContainers.emplace_back(container);
 }
 
+bool WidgetControls::holdPictureHide(PictureBox *box, bool visible)
+{
+    // A click hides every picture before it shows its own, often one that was on view already.
+    // Shown again, such a box would ask the window system where the pointer is and repaint
+    // itself, only to look as it did: its hide waits for the end of the click and is dropped
+    // if the click shows it again.
+    const auto held = std::find(m_heldHides.begin(), m_heldHides.end(), box);
+    if (visible) {
+        if (held != m_heldHides.end()) {
+            m_heldHides.erase(held);
+            return true;
+        }
+        box->setVisible(true);
+    } else if (!box->isHidden() && held == m_heldHides.end()) {
+        m_heldHides.emplace_back(box);
+    }
+    return true;
+}
+
 void WidgetControls::endClick()
 {
     m_inClick = false;
+    for (const QPointer<PictureBox> &box : m_heldHides) {
+        if (box)
+            box->setVisible(false);
+    }
+    m_heldHides.clear();
     for (const QPointer<QWidget> &container : m_heldContainers) {
         if (container)
             container->show();

@@ -64,7 +64,8 @@ public:
     // frame hidden for the moment, and the frame shown again as the handler ends. Each widget
     // that appears in a shown parent asks the window system where the pointer is, in case it
     // appeared under it: one round trip each, fourteen in a brand switch, where the frame's own
-    // show asks once.
+    // show asks once. A picture hidden during the click stays on view until the click ends, and
+    // stays there if the click shows it again.
     class ClickScope
     {
     public:
@@ -89,10 +90,12 @@ public:
 private:
     OptionButtonWidget *optionButton(const ControlId &control) const;
     void holdContainerOf(QWidget *optionButton);
+    bool holdPictureHide(PictureBox *box, bool visible);
     void endClick();
 
     bool m_inClick = false;
     std::vector<QPointer<QWidget>> m_heldContainers;
+    std::vector<QPointer<PictureBox>> m_heldHides;
 
     // The three picture families lead the family list, so that each indexes its own array.
     static constexpr bool isPicture(ControlFamily family)
