@@ -57,6 +57,9 @@ constexpr int qtHelperThreads = 1;
 
 constexpr size_t defaultThreadStackBytes = 2 * 1024 * 1024;
 
+// Above the largest decoder's working memory, that of a progressive board.
+constexpr int mmapThresholdBytes = 2 * 1024 * 1024;
+
 // How long the pool's threads may take to report in. A refused thread never does; a started
 // one takes well under a millisecond.
 constexpr int helperStartTimeoutMs = 30000;
@@ -133,6 +136,13 @@ QString prepareProcess()
     // address space each: nine tenths of the program's address space, for a few allocations a
     // picture. With one arena the program starts under a limit of some 170 MB.
     mallopt(M_ARENA_MAX, 1);
+    // The decoders' working buffers, a megabyte or so each, would otherwise be mapped afresh
+    // for each picture and handed back after it, every page of them a fault again: taken from
+    // the heap and left there, they are reused from one picture to the next, and the heap is
+    // trimmed once the largest are done. Left to itself, the C library sets these limits from
+    // whichever large block the program happens to free first.
+    mallopt(M_MMAP_THRESHOLD, mmapThresholdBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * mmapThresholdBytes);
 #endif
     useSmallThreadStacks();
     if (!startQtHelperThreads())

@@ -17,6 +17,8 @@ const auto storedFacePath = QStringLiteral(":/fonts/DejaVuSansCondensed.ttf");
 // 10 pixels is the largest size at which the widest model names fit their slots.
 constexpr int captionPixelSize = 10;
 
+// A copy of its own: Qt's font code makes a fresh copy of a face it does not own at each use,
+// 20 MB of page faults at a start, as measured.
 QByteArray storedFace()
 {
     const QResource resource(storedFacePath);
@@ -24,18 +26,15 @@ QByteArray storedFace()
         return {};
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
-    // The resource lies in the program image for as long as the program runs.
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                   qsizetype(resource.size()));
+    return QByteArray(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
 }
 
 // The 'head' table carries the face's checksum, version and dates: two faces with equal tables
 // are the same file, whatever their names say. Read from the file's table directory rather than
 // through a font made from it: on Windows each font made from data is registered with the system
 // anew, and after some ten of them Wine makes no more.
-QByteArray storedHead()
+QByteArray headOf(const QByteArray &face)
 {
-    const QByteArray face = storedFace();
     const auto *bytes = reinterpret_cast<const uchar *>(face.constData());
     // After the 12-byte offset table, 16-byte records: tag, checksum, offset, length.
     constexpr qsizetype directory = 12, recordSize = 16;
@@ -72,7 +71,7 @@ QString viewerFontFamily()
 
 bool isDrawnInViewerFace(const QFont &font)
 {
-    return isStoredFace(QRawFont::fromFont(font), storedHead());
+    return isStoredFace(QRawFont::fromFont(font), headOf(storedFace()));
 }
 
 QFont viewerFont()
@@ -99,7 +98,7 @@ QFont viewerFont()
         if (listed.startsWith(qualified))
             names << listed;
     }
-    const QByteArray head = storedHead();
+    const QByteArray head = headOf(face);
     for (const QString &name : std::as_const(names)) {
         QFont font(name);
         font.setPixelSize(captionPixelSize);
