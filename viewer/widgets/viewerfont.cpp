@@ -17,8 +17,6 @@ const auto storedFacePath = QStringLiteral(":/fonts/DejaVuSansCondensed.ttf");
 // 10 pixels is the largest size at which the widest model names fit their slots.
 constexpr int captionPixelSize = 10;
 
-// A copy of its own: Qt's font code makes a fresh copy of a face it does not own at each use,
-// 20 MB of page faults at a start, as measured.
 QByteArray storedFace()
 {
     const QResource resource(storedFacePath);
@@ -26,7 +24,9 @@ QByteArray storedFace()
         return {};
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
-    return QByteArray(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    // The resource lies in the program image for as long as the program runs.
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                   qsizetype(resource.size()));
 }
 
 // The 'head' table carries the face's checksum, version and dates: two faces with equal tables
