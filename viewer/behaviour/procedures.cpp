@@ -11,13 +11,12 @@ namespace {
 constexpr int lastBoardItem = 52;
 constexpr int lastPhoneItem = 48;
 
-template<typename CaptionOf> void applyCaptions(Form &form, CaptionOf captionOf)
+// Both brands use the first slots, so each of them has a caption under either.
+void applyCaptions(Form &form, Brand brand)
 {
     ShowModelOptions(form);
-    for (int slot = 1; slot <= ModelTable::twoBrandSlotCount; ++slot) {
-        const std::string_view caption = captionOf(ModelTable::slot(slot));
-        form.Option(slot).setCaption(toQString(caption));
-    }
+    for (int slot = 1; slot <= ModelTable::twoBrandSlotCount; ++slot)
+        form.Option(slot).setCaption(toQString(ModelTable::slot(slot).under(brand)->caption));
 }
 
 } // namespace
@@ -48,12 +47,12 @@ void ShowModelOptions(Form &form)
 
 void ApplySagemCaptions(Form &form)
 {
-    applyCaptions(form, [](const SlotRow &row) { return row.sagem->caption; });
+    applyCaptions(form, Brand::Sagem);
 }
 
 void ApplyMotorolaCaptions(Form &form)
 {
-    applyCaptions(form, [](const SlotRow &row) { return row.motorola.caption; });
+    applyCaptions(form, Brand::Motorola);
 }
 
 } // namespace brelloq

@@ -31,12 +31,26 @@ struct VariantRow
     std::string_view secondCaption; // Command3
 };
 
+enum class Brand
+{
+    Motorola,
+    Sagem
+};
+
 struct SlotRow
 {
     int slot;
     BrandModel motorola;
     std::optional<BrandModel> sagem; // none in the Motorola-only slots 19 to 32
     std::optional<VariantRow> variants;
+
+    // What the slot shows under the brand; null where the brand leaves the slot out.
+    constexpr const BrandModel *under(Brand brand) const
+    {
+        if (brand == Brand::Motorola)
+            return &motorola;
+        return sagem ? &*sagem : nullptr;
+    }
 };
 
 namespace ModelTable {

@@ -21,7 +21,14 @@ namespace brelloq {
 //
 // On Windows a transparent look must hold no text: its font engines blend glyph edges into the
 // colours below them in gamma-corrected steps, which on a transparent picture give lighter edges
-// than on the pixels that the picture is later laid over.
+// than on the pixels that the picture is later laid over. There a control on a transparent look
+// draws its caption in place.
+#ifdef Q_OS_WIN
+inline constexpr bool transparentLooksHoldText = false;
+#else
+inline constexpr bool transparentLooksHoldText = true;
+#endif
+
 enum class Backdrop
 {
     Transparent,

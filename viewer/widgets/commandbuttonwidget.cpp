@@ -11,13 +11,9 @@ namespace brelloq {
 
 namespace {
 
-// A transparent look cannot hold a caption on Windows (see paintCachedLook), and a command
-// button is little more than its caption: there the style draws it in place.
-#ifdef Q_OS_WIN
-constexpr bool captionInLook = false;
-#else
-constexpr bool captionInLook = true;
-#endif
+// A command button is little more than its caption: where a transparent look cannot hold the
+// caption, the style draws the whole button in place.
+constexpr bool captionInLook = transparentLooksHoldText;
 
 // Default and flat buttons draw differently.
 QString lookText(const QStyleOptionButton &option)

@@ -201,25 +201,17 @@ void MainWindow::prepareBrandLooks()
 {
     // A brand switch gives the selected slot the brand's caption, a look no earlier switch may
     // have drawn; pressing the brand button has it drawn before the click.
-    const auto prepareSelected = [this](auto captionOf) {
+    const auto prepareSelected = [this](Brand brand) {
         for (int slot = 1; slot <= ModelTable::slotCount; ++slot) {
-            const std::optional<std::string_view> caption = captionOf(ModelTable::slot(slot));
-            if (caption && m_controls.option(slot)->isChecked())
-                m_controls.option(slot)->prepareLook(toQString(*caption));
+            const BrandModel *model = ModelTable::slot(slot).under(brand);
+            if (model && m_controls.option(slot)->isChecked())
+                m_controls.option(slot)->prepareLook(toQString(model->caption));
         }
     };
-    connect(m_controls.option(33), &QAbstractButton::pressed, this, [prepareSelected] {
-        prepareSelected([](const SlotRow &row) -> std::optional<std::string_view> {
-            if (!row.sagem)
-                return std::nullopt;
-            return row.sagem->caption;
-        });
-    });
-    connect(m_controls.option(34), &QAbstractButton::pressed, this, [prepareSelected] {
-        prepareSelected([](const SlotRow &row) -> std::optional<std::string_view> {
-            return row.motorola.caption;
-        });
-    });
+    connect(m_controls.option(33), &QAbstractButton::pressed, this,
+            [prepareSelected] { prepareSelected(Brand::Sagem); });
+    connect(m_controls.option(34), &QAbstractButton::pressed, this,
+            [prepareSelected] { prepareSelected(Brand::Motorola); });
 }
 
 void MainWindow::prepareVariantLooks()

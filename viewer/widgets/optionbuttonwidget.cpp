@@ -12,15 +12,10 @@ namespace brelloq {
 namespace {
 
 // An option button stands on the tinted inside of a frame, so its cached look is transparent.
-// Windows' font engines blend glyph edges in gamma-corrected steps, which come out lighter on a
-// transparent look than on the frame it is later laid over: there the look holds the indicator
-// alone and the caption is drawn in place. Elsewhere the look holds the caption too, which keeps
-// a brand switch, repainting dozens of buttons, cheaper.
-#ifdef Q_OS_WIN
-constexpr bool captionInLook = false;
-#else
-constexpr bool captionInLook = true;
-#endif
+// Where such a look can hold text it holds the caption too, which keeps a brand switch,
+// repainting dozens of buttons, cheaper; elsewhere the look holds the indicator alone and the
+// caption is drawn in place.
+constexpr bool captionInLook = transparentLooksHoldText;
 
 // In the steps and order of the style's own drawing of a radio button: the indicator, the
 // caption, the focus frame. The indicator looks the same on every button in the same state, so

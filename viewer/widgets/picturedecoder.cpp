@@ -33,7 +33,8 @@ QImage::Format keptFormat(const PictureRow &row)
     // A GIF holds at most 256 colours, so its pixels can stay palette indexes, a quarter of the
     // memory. Qt draws an indexed picture through a colour lookup, though: a 450x465 board took
     // about 0.5 ms to draw against 0.04 ms at four bytes a pixel, which a click cannot afford.
-    // A phone photo or the card is a twentieth of a board and draws in a few microseconds.
+    // A phone photo or the card is a twentieth of a board: kept as indexes, it is drawn from a
+    // copy in the screen's format that its box makes while it is on view (see PictureBox).
     if (row.format == PictureFormat::Gif89a) {
         const std::optional<Owner> owner = PictureCatalogue::parseOwner(row.owner);
         if (!owner || owner->kind != Owner::Kind::Board)
