@@ -40,9 +40,6 @@ int decoderThreads()
     return std::min(QThread::idealThreadCount(), maxDecoderThreads);
 }
 
-// Rounded up from the largest decoder's working memory measured, a progressive board.
-constexpr qsizetype decoderWorkingBytes = 2 * 1024 * 1024;
-
 qsizetype alignedPictureBytes(const PixelLayout &layout)
 {
     return (layout.bytes() + pictureAlignment - 1) / pictureAlignment * pictureAlignment;

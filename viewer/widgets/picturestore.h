@@ -26,6 +26,9 @@ public:
         OneAfterAnother // on the asking thread alone
     };
     using ByteSource = std::function<QByteArray(const PictureRow &)>;
+
+    // Rounded up from the largest decoder's working memory measured, a progressive board.
+    static constexpr qsizetype decoderWorkingBytes = 2 * 1024 * 1024;
     using FailureHandler = std::function<void(const PictureError &)>;
 
     // Throws PictureError when an owner is named twice or the pixel memory cannot be had.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "processsetup.h"
 
+#include "picturestore.h"
 #include "workerthreads.h"
 
 #include <QAccessible>
@@ -57,8 +58,8 @@ constexpr int qtHelperThreads = 1;
 
 constexpr size_t defaultThreadStackBytes = 2 * 1024 * 1024;
 
-// Above the largest decoder's working memory, that of a progressive board.
-constexpr int mmapThresholdBytes = 2 * 1024 * 1024;
+// No smaller than the largest decoder's working memory.
+constexpr int mmapThresholdBytes = int(PictureStore::decoderWorkingBytes);
 
 // How long the pool's threads may take to report in. A refused thread never does; a started
 // one takes well under a millisecond.
